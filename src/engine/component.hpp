@@ -1,0 +1,118 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/arg.hpp"
+#include "engine/methods.hpp"
+#include "engine/ref.hpp"
+#include "engine/routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+namespace detail {
+struct RoutineRec {
+  uint64_t id = 0;
+  std::string name;
+  Routine::Handle handle;
+  WaitState::Kind kind = WaitState::Kind::None;
+  double due = 0;             // for the seconds waits
+  long long since = 0;        // frame of the last resume (or of the start)
+  bool running = false;       // inside a resume now
+  bool finished = false;
+};
+struct DelayedCall {
+  std::string method;
+  double due = 0;
+  double interval = -1;  // < 0: once
+  uint64_t seq = 0;
+};
+}  // namespace detail
+
+// A behaviour attached to a scene object. Lifecycle, in order:
+//   Awake     inside instantiate / AddComponent (or when the object is first activated);
+//   Start     once, after the creating code returned, before the first Update;
+//   Update    every frame while the object is active and the component enabled;
+//   OnDestroy at the end of the frame in which it or its object was destroyed.
+// OnApplicationPause reaches every live component. Routines and delayed calls belong to the
+// component and end with it; deactivating the object does not stop them.
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  // Copies (for cloning live objects) take the fields, never the running state.
+  Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject* gameObject() const { return owner_; }
+  World& world() const;
+  // Not removed, and its object not destroyed.
+  bool alive() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+  // The methods this class lets data reach by name (see MethodTable).
+  virtual const MethodTable& Methods() const;
+  // Calls a method of this component by name now. False when it has none of that name and kind.
+  bool Call(std::string_view method, const Arg& arg = {});
+
+  // Timed routines. The first step runs inside the start call.
+  RoutineHandle StartRoutine(Routine routine, std::string name = {});
+  RoutineHandle StartRoutine(std::string_view method, const Arg& arg = {});
+  void StopRoutine(const RoutineHandle& handle);
+  void StopRoutine(std::string_view name);  // every routine of that name on this component
+  void StopAllRoutines();
+
+  // Delayed calls by method name, resolved when they fire.
+  void Invoke(std::string_view method, double seconds);
+  void InvokeRepeating(std::string_view method, double seconds, double rate);
+  bool IsInvoking(std::string_view method) const;
+  void CancelInvoke(std::string_view method);
+  void CancelInvoke();
+
+  template <class T = Component>
+  Ref<T> ref() {
+    return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+  }
+
+ protected:
+  // Tweens and other per-frame animators advance in their own phase, after routines and delayed
+  // calls; they opt in here.
+  void WantTweenStep() { tweenStep_ = true; }
+  virtual void TweenStep() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class RoutineHandle;
+  void ResumeRoutine(detail::RoutineRec& rec);
+  void Reap();
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool removed_ = false;
+  bool tweenStep_ = false;
+  bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
+  std::vector<std::unique_ptr<detail::RoutineRec>> routines_;
+  std::vector<detail::DelayedCall> invokes_;
+  std::shared_ptr<Component> (*cloner_)(const Component&) = nullptr;
+};
+
+}  // namespace engine

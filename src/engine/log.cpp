@@ -1,0 +1,52 @@
+#include "engine/log.hpp"
+
+#include <cmath>
+#include <ostream>
+
+namespace engine {
+
+const char* LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+void EventLog::Emit(std::string_view ev, nlohmann::json fields) {
+  nlohmann::json entry = nlohmann::json::object();
+  auto [frame, t] = clock_ ? clock_() : std::pair<long long, double>{0, 0.0};
+  entry["frame"] = frame;
+  // Rounded so that the text of the log does not depend on float noise.
+  entry["t"] = std::round(t * 1e6) / 1e6;
+  entry["ev"] = std::string(ev);
+  for (auto& [key, value] : fields.items()) entry[key] = value;
+  if (sink_) *sink_ << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (keep_) entries_.push_back(std::move(entry));
+}
+
+std::vector<nlohmann::json> EventLog::Of(std::string_view ev) const {
+  std::vector<nlohmann::json> out;
+  for (const auto& e : entries_)
+    if (e["ev"] == ev) out.push_back(e);
+  return out;
+}
+
+void DebugLog::Write(LogLevel level, std::string_view text) {
+  lines_.push_back({level, std::string(text)});
+  if (echo_) *echo_ << '[' << LogLevelName(level) << "] " << text << '\n';
+  events_.Emit("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
+}
+
+bool DebugLog::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+int DebugLog::Count(std::string_view fragment) const {
+  int n = 0;
+  for (const auto& l : lines_)
+    if (l.text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace engine
