@@ -221,11 +221,11 @@ TEST_F(HelpersTest, SceneManagerLayers) {
 }
 
 TEST_F(HelpersTest, MarkerRemovesItsObjectAtStart) {
-  auto* obj = w().CreateObject("child");
+  engine::Ref<GameObject> obj = w().CreateObject("child");
   obj->AddComponent<InitScene_Child>();
-  EXPECT_TRUE(obj->alive());
+  EXPECT_TRUE(obj);
   w().Step();
-  EXPECT_FALSE(obj->alive());
+  EXPECT_FALSE(obj);
 }
 
 TEST_F(HelpersTest, Samples) {
