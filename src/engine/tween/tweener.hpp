@@ -19,7 +19,7 @@ namespace engine {
 // the one in which its play began.
 //
 // Kinds derive from TweenOf<V> (tweens.hpp); a custom kind overrides OnUpdate and the two
-// set-to-current operations.
+// set-to-current operations (and calls Tweener::OnEnable if it overrides OnEnable).
 class Tweener : public Component {
  public:
   enum class Style { Once, Loop, PingPong };
@@ -28,8 +28,8 @@ class Tweener : public Component {
 
   // Seconds for the factor to go from 0 to 1; may change while it runs (the rate follows at once).
   float duration = 1;
-  // Seconds of play before the factor starts to move, counted again at every fresh play (Begin,
-  // ResetToBeginning, or a play after the tween has finished).
+  // Seconds of play before the factor starts to move: for the first play, and again after every
+  // finish, Begin and ResetToBeginning. Read when it runs, so setting it just after Begin counts.
   float delay = 0;
   Style style = Style::Once;
 
