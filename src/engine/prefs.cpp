@@ -85,7 +85,8 @@ bool Parse(const std::string& text, PrefStore::Values& out, std::string& why) {
   for (const auto& [key, entry] : values->items()) {
     why = "bad entry \"" + key + "\"";
     if (!entry.is_object() || entry.size() != 1) return false;
-    const auto& [type, x] = *entry.items().begin();
+    const std::string& type = entry.begin().key();
+    const json& x = entry.begin().value();
     if (type == "int") {
       int i;
       if (!IntFromJson(x, i)) return false;
