@@ -1,6 +1,8 @@
 #include "app/demo.hpp"
 
 #include "engine/game_object.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/widget.hpp"
 #include "engine/world.hpp"
 
 namespace app {
@@ -26,8 +28,8 @@ void DemoController::Report(const char* step, int value) {
 void DemoController::OnButton() {
   ++taps_;
   Report("tap", taps_);
-  // TODO(tween): fade the curtain with TweenAlpha::Begin and call OnFaded when it finishes.
-  OnFaded();
+  auto* fade = engine::TweenAlpha::Begin(curtain_.get(), 0.5f, 0.f);
+  if (fade) fade->AddOnFinished(this, "OnFaded");
 }
 
 void DemoController::OnFaded() {
@@ -52,9 +54,11 @@ void DemoController::SetMessage(std::string text) {
 
 void BuildDemoScene(World& world) {
   auto* root = world.CreateObject("UI Root");
+  auto* curtain = world.CreateObject("Curtain", root);
+  curtain->AddComponent<engine::Widget>();
   auto* controller = world.CreateObject("Demo", root);
-  controller->AddComponent<DemoController>();
-  // TODO(ui): the button, the curtain and the label.
+  controller->AddComponent<DemoController>()->curtain_ = curtain;
+  // TODO(ui): the button and the label.
   world.CreateObject("Button", root);
 }
 

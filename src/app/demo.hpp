@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/component.hpp"
+#include "engine/game_object.hpp"
+#include "engine/ref.hpp"
 
 namespace engine {
 class World;
@@ -25,9 +27,11 @@ class DemoController : public engine::Component {
   int taps() const { return taps_; }
 
  private:
+  friend void BuildDemoScene(engine::World& world);
   void Report(const char* step, int value);
   int taps_ = 0;
   bool counting_ = false;
+  engine::Ref<engine::GameObject> curtain_;
 };
 
 }  // namespace app
