@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "engine/platform.hpp"
+#include "engine/ui/draw_list.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 
 namespace app {
@@ -74,10 +77,7 @@ void Driver::Run(const Script& script) {
   }
 }
 
-bool Driver::QuitRequested() const {
-  // TODO(platform): also end when the game asks the platform to quit, once that service is on main.
-  return false;
-}
+bool Driver::QuitRequested() const { return world_.platform().quitRequested(); }
 
 void Driver::Step() { world_.Step(); }
 
@@ -129,9 +129,9 @@ void Driver::Execute(const ScriptCommand& cmd) {
       if (cmd.kind == K::Send) {
         world_.SendMessage(target, cmd.method, cmd.arg);
       } else if (cmd.kind == K::Tap) {
-        // TODO(ui): world_.input().Tap(target) once the UI input is on main.
+        world_.input().Tap(target);
       } else {
-        // TODO(ui): world_.input().Swipe(target, direction) once the UI input is on main.
+        world_.input().Swipe(target, cmd.direction);
       }
       break;
     }
@@ -143,8 +143,9 @@ void Driver::Execute(const ScriptCommand& cmd) {
 }
 
 void Driver::Dump() {
-  // TODO(ui): list the draw list once it is on main.
-  world_.events().Emit("screen", {{"widgets", nlohmann::json::array()}});
+  auto widgets = nlohmann::json::array();
+  for (const auto& item : engine::BuildDrawList(world_)) widgets.push_back(engine::ToJson(item));
+  world_.events().Emit("screen", {{"widgets", std::move(widgets)}});
 }
 
 // ---- the program

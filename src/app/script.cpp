@@ -1,26 +1,14 @@
 #include "app/script.hpp"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "engine/ui/input.hpp"
+
 namespace app {
 
 namespace {
-
-using engine::SwipeDirection;
-
-constexpr std::array<std::pair<const char*, SwipeDirection>, 8> kDirections{{
-    {"up", SwipeDirection::Up},
-    {"upright", SwipeDirection::UpRight},
-    {"right", SwipeDirection::Right},
-    {"downright", SwipeDirection::DownRight},
-    {"down", SwipeDirection::Down},
-    {"downleft", SwipeDirection::DownLeft},
-    {"left", SwipeDirection::Left},
-    {"upleft", SwipeDirection::UpLeft},
-}};
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -150,11 +138,13 @@ bool ParseLine(std::string_view word, std::string_view rest, ScriptCommand& cmd,
       return false;
     }
     auto dir = rest.substr(split + 1);
-    if (!ParseSwipeDirection(dir, cmd.direction)) {
+    auto parsed = engine::ParseSwipeDirection(dir);
+    if (!parsed) {
       error = "swipe: unknown direction \"" + std::string(dir) +
               "\" (up, upright, right, downright, down, downleft, left, upleft)";
       return false;
     }
+    cmd.direction = *parsed;
     if (!WholeName(rest.substr(0, split), cmd.target, error)) {
       error = "swipe: " + error;
       return false;
@@ -214,21 +204,6 @@ bool ParseLine(std::string_view word, std::string_view rest, ScriptCommand& cmd,
 }
 
 }  // namespace
-
-bool ParseSwipeDirection(std::string_view text, SwipeDirection& direction) {
-  for (const auto& [name, dir] : kDirections)
-    if (text == name) {
-      direction = dir;
-      return true;
-    }
-  return false;
-}
-
-const char* SwipeDirectionName(SwipeDirection direction) {
-  for (const auto& [name, dir] : kDirections)
-    if (dir == direction) return name;
-  return "up";
-}
 
 engine::Arg ParseArgValue(std::string_view text) {
   int i = 0;

@@ -36,15 +36,12 @@ struct ScriptError {
 //   frames N                 N >= 0 frames of the fixed delta
 //   wait SECONDS             frames until that much game time has passed (SECONDS >= 0)
 //   tap NAME_OR_PATH         the rest of the line is the name
-//   swipe NAME_OR_PATH DIR   DIR: up upright right downright down downleft left upleft
+//   swipe NAME_OR_PATH DIR   DIR: up upright right downright down downleft left upleft (read
+//                            as the UI reads them: any case, "up-right" too)
 //   send NAME METHOD [ARG]   ARG is the rest of the line: int, float, true/false, else text;
 //                            a quoted ARG is always text
 //   pause | resume | dump | quit
 bool ParseScript(std::string_view text, Script& script, ScriptError& error);
-
-// "up" -> Up ... "upleft" -> UpLeft; false for anything else.
-bool ParseSwipeDirection(std::string_view text, engine::SwipeDirection& direction);
-const char* SwipeDirectionName(engine::SwipeDirection direction);
 
 // The value of an unquoted send argument: int, then finite float, then true/false, else text.
 engine::Arg ParseArgValue(std::string_view text);

@@ -1,70 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
-#include "app/driver.hpp"
+#include "app/run_driver.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-struct RunResult {
-  int code = 0;
-  std::string events;
-  std::string err;
-};
-
-// A fresh path in the temp folder, apart from other test processes running at the same time.
-std::string TempPath(const std::string& name) {
-  auto path = fs::path(testing::TempDir()) / ("hotspring_" + std::to_string(::getpid()) + "_" + name);
-  fs::remove(path);
-  return path.string();
-}
-
-RunResult RunDriver(std::vector<std::string> args, const std::string& script = {}) {
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  RunResult r;
-  r.code = app::RunApp(args, in, out, err);
-  r.events = out.str();
-  r.err = err.str();
-  return r;
-}
-
-// Headless on a script from stdin with its own save file, seed 1 unless given.
-RunResult RunScript(const std::string& script, const std::string& tag, std::vector<std::string> extra = {}) {
-  std::vector<std::string> args = {"--headless", "--save", TempPath(tag + ".save"), "--script", "-"};
-  args.insert(args.end(), extra.begin(), extra.end());
-  return RunDriver(args, script);
-}
-
-std::vector<json> Lines(const std::string& events) {
-  std::vector<json> out;
-  std::istringstream in(events);
-  for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
-  return out;
-}
-
-std::vector<json> Of(const std::string& events, const std::string& ev) {
-  std::vector<json> out;
-  for (auto& e : Lines(events))
-    if (e["ev"] == ev) out.push_back(e);
-  return out;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using namespace app_test;
 
 TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
   struct Case {
@@ -132,8 +75,9 @@ TEST(DriverScript, ClockCommandsAndQuit) {
 TEST(DriverScript, SameScriptAndSeedGiveTheSameLogByteForByte) {
   const std::string script =
       "frames 2\n"
-      "send Demo OnButton\n"
+      "tap Button\n"
       "wait 1.5\n"
+      "swipe Lamp upleft\n"
       "tap Nobody\n"
       "dump\n";
   auto a = RunScript(script, "det_a", {"--seed", "7"});

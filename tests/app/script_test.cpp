@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script.hpp"
+#include "engine/ui/input.hpp"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(ScriptParse, NumbersDirectionsAndBareCommands) {
     EXPECT_EQ(cmd.kind, K::Swipe);
     EXPECT_EQ(cmd.target, "Trick Box");
     EXPECT_EQ(cmd.direction, dir) << word;
-    EXPECT_STREQ(app::SwipeDirectionName(dir), word.c_str());
+    EXPECT_STREQ(engine::SwipeDirectionName(dir), word.c_str());
   }
   EXPECT_EQ(ParseOne("swipe \"Box\" left").target, "Box");
   EXPECT_EQ(ParseOne("pause").kind, K::Pause);
@@ -131,7 +132,6 @@ TEST(ScriptParse, MalformedLinesStopAtTheirLine) {
       "swipe Box",            // missing direction
       "swipe left",           // missing name
       "swipe Box sideways",   // unknown direction
-      "swipe Box LEFT",       // directions are lower case
       "send",                 // missing everything
       "send Demo",            // missing method
       "send \"Demo\"Method",  // no space after the quoted name

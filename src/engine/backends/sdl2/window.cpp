@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform.hpp"
+#include "engine/ui/draw_list.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 
 namespace engine::sdl2 {
@@ -39,11 +42,38 @@ void FitToScreen(int& w, int& h) {
   h = std::max(1, static_cast<int>(kHeight * scale));
 }
 
+// Window pixels (logical, y down) to world units (centred, y up) and back.
+Vec2 ToWorld(int x, int y) { return {x - kWidth / 2.f, kHeight / 2.f - y}; }
+SDL_FRect ToWindow(const Rect& r) { return {r.x + kWidth / 2.f, kHeight / 2.f - (r.y + r.h), r.w, r.h}; }
+
+// No art yet: each kind of widget is a flat colour, tinted by the widget's own colour.
+SDL_Color KindColor(const DrawItem& item) {
+  SDL_Color c{128, 128, 128, 255};
+  if (item.kind == "sprite") c = {90, 140, 200, 255};
+  if (item.kind == "texture") c = {190, 140, 90, 255};
+  if (item.kind == "label") c = {235, 235, 235, 255};
+  if (auto* w = item.widget.get()) {
+    auto tint = [](Uint8 v, float k) { return static_cast<Uint8>(v * std::clamp(k, 0.f, 1.f)); };
+    c = {tint(c.r, w->color().r), tint(c.g, w->color().g), tint(c.b, w->color().b), 255};
+  }
+  return c;
+}
+
 void Draw(World& world, SDL_Renderer* renderer) {
-  (void)world;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  // TODO(ui): draw the draw list as filled rectangles once it is on main.
+  for (const auto& item : BuildDrawList(world)) {
+    SDL_Color c = KindColor(item);
+    auto alpha = static_cast<Uint8>(std::clamp(item.alpha, 0.f, 1.f) * 255);
+    SDL_FRect r = ToWindow(item.rect);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, alpha);
+    SDL_RenderFillRectF(renderer, &r);
+    if (item.taps) {
+      // What can be tapped gets an outline.
+      SDL_SetRenderDrawColor(renderer, 255, 220, 120, alpha);
+      SDL_RenderDrawRectF(renderer, &r);
+    }
+  }
   SDL_RenderPresent(renderer);
 }
 
@@ -81,7 +111,13 @@ int RunWindow(World& world) {
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: running = false; break;
-        // TODO(ui): queue mouse down / drag / up to world.input() once pointer input is on main.
+        // A click is a tap and a drag a swipe; the UI input tells them apart.
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT) world.input().QueuePointerDown(ToWorld(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT) world.input().QueuePointerUp(ToWorld(e.button.x, e.button.y));
+          break;
         default: break;
       }
     }
@@ -90,7 +126,7 @@ int RunWindow(World& world) {
     last = now;
     world.Step(dt);
     Draw(world, sdl.renderer);
-    // TODO(platform): also end when the game asks the platform to quit.
+    if (world.platform().quitRequested()) running = false;
     // Without vsync, keep to about 60 frames a second rather than spin.
     double spent = (SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
