@@ -79,16 +79,14 @@ void Driver::Run(const Script& script) {
 
 bool Driver::QuitRequested() const { return world_.platform().quitRequested(); }
 
-void Driver::Step() { world_.Step(); }
-
 void Driver::StepFrames(int frames) {
-  for (int i = 0; i < frames && !QuitRequested(); ++i) Step();
+  for (int i = 0; i < frames && !QuitRequested(); ++i) world_.Step();
 }
 
 void Driver::StepFor(double seconds) {
   // The same rule as World::RunFor, checked for a quit between frames.
   double end = world_.time() + seconds - 1e-9;
-  while (world_.time() < end && !QuitRequested()) Step();
+  while (world_.time() < end && !QuitRequested()) world_.Step();
 }
 
 engine::GameObject* Driver::Resolve(const std::string& target) const {

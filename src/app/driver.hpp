@@ -48,7 +48,6 @@ class Driver {
   void Execute(const ScriptCommand& cmd);
   void StepFrames(int frames);
   void StepFor(double seconds);
-  void Step();
   bool QuitRequested() const;
   // The first live active object by name or path; else the first live inactive one, so that
   // the input can say why it did not deliver.
