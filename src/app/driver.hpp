@@ -62,8 +62,11 @@ class Driver {
 // The desktop front end: runs the world in a window until it closes. Returns the exit code.
 using WindowRunner = std::function<int(engine::World&)>;
 
-// The whole program with its streams passed in, so tests can run it in-process. Exit codes:
-// 0 after a run, 2 for a bad command line or script (nothing runs then).
+// The whole program with its streams passed in, so tests can run it in-process. Headless, the
+// first frame runs before the script, so the start-up scene is in place for its first line.
+// Exit codes: 0 after a run (the script ended, "quit", or the platform quit); 2, with a message
+// on err and before anything runs, for a bad command line, a malformed script line, a script
+// that cannot be read or an event log that cannot be written.
 int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
            const WindowRunner& window = {});
 
