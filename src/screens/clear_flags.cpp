@@ -13,7 +13,8 @@ std::vector<int32_t> ReadClearStages() {
   std::vector<int32_t> flags;
   auto* world = engine::World::Current();
   if (!world) return flags;
-  std::string list = world->prefs().GetString("User.Stage_Clear", "");
+  // A fresh save has all eight stages uncleared.
+  std::string list = world->prefs().GetString("User.Stage_Clear", "0:0:0:0:0:0:0:0");
   if (list.empty()) return flags;
   std::string_view rest = list;
   while (true) {

@@ -1,5 +1,7 @@
 #include "screens/menu_view_controller.hpp"
 
+#include "screens/screen_links.hpp"
+
 namespace game {
 
 void MenuViewController::Start() { SetupButton(); }
@@ -12,8 +14,8 @@ void MenuViewController::SetupButton() {
       onClose();
     }
   };
-  AddEventListener(oButtonTitle.get(), "cancel", close);
-  AddEventListener(oButtonClose.get(), "cancel", close);
+  ListenTap(oButtonTitle.get(), "cancel", close);
+  ListenTap(oButtonClose.get(), "cancel", close);
 }
 
 const engine::MethodTable& MenuViewController::Methods() const {

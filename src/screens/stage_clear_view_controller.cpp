@@ -9,13 +9,6 @@
 
 namespace game {
 
-namespace {
-// Adds a tap handler of the toolkit (no sound) to a button that may be absent.
-void OnTap(engine::GameObject* button, std::function<void()> handler) {
-  if (auto* listener = engine::UIEventListener::Get(button)) listener->onClick.Add(std::move(handler));
-}
-}  // namespace
-
 void StageClearViewController::Awake() {
   if (auto* fade = goFadeBlack.get()) fade->SetActive(true);
   mStageBaseController = world().FindWithTag("SceneManager");
@@ -27,20 +20,20 @@ void StageClearViewController::Start() {
   world().audio().StopAll();
   world().audio().PlaySound("clear");
   auto self = ref<StageClearViewController>();
-  OnTap(goGoHomeButton.get(), [self] {
+  ListenTap(goGoHomeButton.get(), "", [self] {
     auto* view = self.get();
     if (!view || view->isTapped) return;
     view->isTapped = true;
     view->StartRoutine("MoveHome");
   });
-  OnTap(goSnsButtonLine.get(), [] { ScreenServices::Share(); });
-  OnTap(goSnsButtonTW.get(), [] { ScreenServices::Share(); });
+  ListenTap(goSnsButtonLine.get(), "", [] { ScreenServices::Share(); });
+  ListenTap(goSnsButtonTW.get(), "", [] { ScreenServices::Share(); });
 }
 
 void StageClearViewController::SetupNextButton(std::function<void()> callback) {
   next_ = std::move(callback);
   auto self = ref<StageClearViewController>();
-  OnTap(goNextButton.get(), [self] {
+  ListenTap(goNextButton.get(), "", [self] {
     auto* view = self.get();
     if (!view || view->isTapped) return;
     view->isTapped = true;

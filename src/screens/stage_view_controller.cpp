@@ -1,5 +1,7 @@
 #include "screens/stage_view_controller.hpp"
 
+#include "screens/screen_links.hpp"
+
 #include <string>
 
 #include "engine/audio.hpp"
@@ -31,7 +33,7 @@ void StageViewController::Start() {
 
 void StageViewController::SetupButton() {
   auto self = ref<StageViewController>();
-  AddEventListener(oButtonClose.get(), "", [self] {
+  ListenTap(oButtonClose.get(), "", [self] {
     if (auto* view = self.get(); view && view->OnClose) view->OnClose();
   });
 }
@@ -49,7 +51,7 @@ void StageViewController::SetupButtonAtIndex(int index) {
   }
   button->SetActive(true);
   auto self = ref<StageViewController>();
-  AddEventListener(button, "", [self, index] {
+  ListenTap(button, "", [self, index] {
     auto* view = self.get();
     if (!view || view->isClicked) return;
     view->isClicked = true;
