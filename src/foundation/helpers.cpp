@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace game {
@@ -173,6 +174,67 @@ void MyMethod::setDestroyTag(std::string_view tag) {
 
 void MyMethod::setDestroyObj(GameObject*& obj) {
   if (obj && obj->alive()) obj->world().Destroy(obj);
+}
+
+namespace {
+template <class Tween, class Act>
+void ForTaggedTweens(std::string_view tag, Act act) {
+  if (!W()) return;
+  for (auto* o : W()->FindAllWithTag(tag))
+    if (auto* tween = o->GetComponent<Tween>()) act(*tween);
+}
+}  // namespace
+
+void MyMethod::setTweenTag(std::string_view tag) {
+  ForTaggedTweens<engine::TweenAlpha>(tag, [](engine::TweenAlpha& t) {
+    t.ResetToBeginning();
+    t.SetEnabled(true);
+  });
+}
+
+void MyMethod::resetTweenTag(std::string_view tag) {
+  ForTaggedTweens<engine::TweenAlpha>(tag, [](engine::TweenAlpha& t) { t.ResetToBeginning(); });
+}
+
+void MyMethod::resetReverseTweenTag(std::string_view tag) {
+  ForTaggedTweens<engine::TweenAlpha>(tag, [](engine::TweenAlpha& t) { t.PlayReverse(); });
+}
+
+void MyMethod::setPlayForwardTweenTag(std::string_view tag) {
+  ForTaggedTweens<engine::TweenAlpha>(tag, [](engine::TweenAlpha& t) { t.PlayForward(); });
+}
+
+void MyMethod::setTweenPTag(std::string_view tag) {
+  ForTaggedTweens<engine::TweenPosition>(tag, [](engine::TweenPosition& t) {
+    t.ResetToBeginning();
+    t.SetEnabled(true);
+  });
+}
+
+void MyMethod::stopTweenPTag(std::string_view tag) {
+  ForTaggedTweens<engine::TweenPosition>(tag, [](engine::TweenPosition& t) {
+    t.ResetToBeginning();
+    t.SetEnabled(false);
+  });
+}
+
+void MyMethod::setTweenLongTag(std::string_view tag) {
+  if (!W()) return;
+  for (auto* o : W()->FindAllWithTag(tag)) {
+    if (auto* old = o->GetComponent<engine::TweenAlpha>()) W()->Destroy(old);
+    auto* fade = o->AddComponent<engine::TweenAlpha>();
+    fade->duration = 5;
+    fade->from = 1;
+    fade->to = 0;
+    fade->SetEnabled(true);
+  }
+}
+
+void MyMethod::tweenAlphaOFFObj(GameObject*& obj, bool active) {
+  if (!obj || !obj->alive()) return;
+  if (auto* widget = obj->GetComponent<engine::Widget>()) widget->SetColor(engine::Color::FromBytes(255, 255, 255, 255));
+  if (auto* tween = obj->GetComponent<engine::TweenAlpha>()) tween->SetEnabled(false);
+  obj->SetActive(active);
 }
 
 std::vector<GameObject*> MyMethod::GetChildren(GameObject* obj, bool includeInactive) {

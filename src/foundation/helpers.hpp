@@ -122,6 +122,20 @@ struct MyMethod {
   static void setDestroyTag(std::string_view tag);
   static void setDestroyObj(engine::GameObject*& obj);
 
+  // The alpha tween of every object with the tag: back to its start and playing; back to its start
+  // only; playing backwards; playing forwards.
+  static void setTweenTag(std::string_view tag);
+  static void resetTweenTag(std::string_view tag);
+  static void resetReverseTweenTag(std::string_view tag);
+  static void setPlayForwardTweenTag(std::string_view tag);
+  // The position tween of every object with the tag, back to its start and playing or stopped.
+  static void setTweenPTag(std::string_view tag);
+  static void stopTweenPTag(std::string_view tag);
+  // A fresh five-second fade from 1 to 0 in place of each tagged object's alpha tween.
+  static void setTweenLongTag(std::string_view tag);
+  // Opaque white, its alpha tween stopped, shown or hidden.
+  static void tweenAlphaOFFObj(engine::GameObject*& obj, bool active);
+
   // The object and its descendants, depth first; hidden ones only when asked. Empty for none.
   static std::vector<engine::GameObject*> GetChildren(engine::GameObject* obj, bool includeInactive);
   // "/" and the name of each ancestor from the root down, then "/" and the object's own name.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/tween/tweens.hpp"
 #include "engine/world.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/helpers.hpp"
@@ -83,6 +84,9 @@ void MainSceneManager::MoveScene(std::string name, float seconds) {
   GlobalData::strLoadScene = name;
   GameObject* fade = MyMethod::setInstantiate("Common/BlackFadeOut_Panel10");
   MyMethod::setParrent(fade, world().Find("UI Root"));
+  if (fade)
+    if (auto* inner = fade->Find("Fade"))
+      if (auto* tween = inner->GetComponent<engine::TweenAlpha>()) tween->duration = seconds;
   StartRoutine(IE_SceneLoad(seconds), "IE_SceneLoad");
 }
 

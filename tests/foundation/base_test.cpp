@@ -191,7 +191,7 @@ TEST_F(SingletonTest, KeptAcrossSceneLoads) {
 
 TEST_F(SingletonTest, WithoutKeepingCopiesStayAndDestroyClears) {
   Solo::DontDestroyFlg = false;
-  auto* a = w().CreateObject("a");
+  Ref<GameObject> a = w().CreateObject("a");
   auto* first = a->AddComponent<Solo>();
   auto* b = w().CreateObject("b");
   b->AddComponent<Solo>();
@@ -204,7 +204,7 @@ TEST_F(SingletonTest, WithoutKeepingCopiesStayAndDestroyClears) {
   w().RegisterScene("C", [](engine::World&) {});
   w().LoadScene("C");
   w().Step();
-  EXPECT_FALSE(a->alive());
+  EXPECT_FALSE(a);
 }
 
 }  // namespace

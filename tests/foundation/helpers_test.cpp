@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/widget.hpp"
 #include "foundation/extended_behavior.hpp"
+#include "foundation/global_data.hpp"
+#include "foundation/startup.hpp"
 #include "foundation/helpers.hpp"
 #include "foundation/scene_base.hpp"
 #include "support.hpp"
@@ -43,7 +46,8 @@ TEST_F(HelpersTest, TransformFamilies) {
       {"AddLocalEulerAnglesZ", [](GameObject* o) { TE::AddLocalEulerAnglesZ(o, 5); }, localEuler, {0, 0, 25}},
   };
   for (const auto& c : cases) {
-    engine::World fresh;
+    testkit::TempDir dir;
+    engine::World fresh(testkit::ScratchConfig(dir));
     auto* parent = fresh.CreateObject("p");
     parent->localPosition = {10, 0, 0};
     parent->localScale = {2, 2, 1};
@@ -221,11 +225,11 @@ TEST_F(HelpersTest, SceneManagerLayers) {
 }
 
 TEST_F(HelpersTest, MarkerRemovesItsObjectAtStart) {
-  auto* obj = w().CreateObject("child");
+  engine::Ref<GameObject> obj = w().CreateObject("child");
   obj->AddComponent<InitScene_Child>();
-  EXPECT_TRUE(obj->alive());
+  EXPECT_TRUE(obj);
   w().Step();
-  EXPECT_FALSE(obj->alive());
+  EXPECT_FALSE(obj);
 }
 
 TEST_F(HelpersTest, Samples) {
@@ -247,6 +251,106 @@ TEST_F(HelpersTest, Samples) {
   one->CallFunctionFromString("", "a");
   one->CallFunctionFromString("test", "a");
   EXPECT_EQ(w().log().Count("null"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using MyLib::MyMethod;
+
+float HierarchyAlphaOf(GameObject* o) { return engine::HierarchyAlpha(o); }
+
+class SceneMoveTest : public testkit::WorldTest {};
+
+TEST_F(SceneMoveTest, MoveSceneFadesThenLoadsTheLoadingScene) {
+  RegisterFoundationTemplates(w());
+  w().RegisterScene("Load", [](engine::World& world) { world.CreateObject("Loading"); });
+  auto* uiRoot = w().CreateObject("UI Root");
+  auto* manager = w().CreateObject("mgr")->AddComponent<MainSceneManager>();
+  manager->MoveScene("SceneGame", 1);
+  EXPECT_TRUE(w().log().Contains("LoadSceneName => SceneGame"));
+  EXPECT_EQ(GlobalData::strLoadScene, "SceneGame");
+  ASSERT_EQ(uiRoot->childCount(), 1);
+  auto* fade = uiRoot->child(0)->Find("Fade");
+  ASSERT_NE(fade, nullptr);
+  auto* tween = fade->GetComponent<engine::TweenAlpha>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_FLOAT_EQ(tween->duration, 1);
+  w().RunFor(0.95);
+  EXPECT_TRUE(w().events().Of("scene").empty());
+  EXPECT_LT(HierarchyAlphaOf(fade), 1.f);
+  w().RunFor(0.1);
+  ASSERT_EQ(w().events().Of("scene").size(), 1u);
+  EXPECT_EQ(w().events().Of("scene")[0]["name"], "Load");
+}
+
+TEST_F(SceneMoveTest, OverlayTakesTheDepth) {
+  RegisterFoundationTemplates(w());
+  auto* manager = w().CreateObject("mgr")->AddComponent<MainSceneManager>();
+  auto* middle = w().CreateObject("Middle");
+  manager->goMiddleObj = middle;
+  GameObject* overlay = nullptr;
+  EXPECT_EQ(manager->popUpOverRay(500, overlay), overlay);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->parent(), middle);
+  EXPECT_EQ(overlay->GetComponent<engine::Widget>()->depth, 500);
+}
+
+TEST_F(SceneMoveTest, TagTweenOperations) {
+  auto make = [&](const char* tag) {
+    auto* o = w().CreateObject(tag);
+    o->tag = tag;
+    o->AddComponent<engine::Widget>();
+    auto* alpha = o->AddComponent<engine::TweenAlpha>();
+    alpha->from = 1;
+    alpha->to = 0;
+    alpha->duration = 1;
+    alpha->SetEnabled(false);
+    auto* move = o->AddComponent<engine::TweenPosition>();
+    move->to = {10, 0, 0};
+    move->SetEnabled(false);
+    return o;
+  };
+  auto* a = make("A");
+  a->GetComponent<engine::TweenAlpha>()->Sample(0.5f);
+  MyMethod::resetTweenTag("A");
+  EXPECT_FLOAT_EQ(a->GetComponent<engine::Widget>()->alpha(), 1);
+  EXPECT_FALSE(a->GetComponent<engine::TweenAlpha>()->enabled());
+  MyMethod::setTweenTag("A");
+  EXPECT_TRUE(a->GetComponent<engine::TweenAlpha>()->enabled());
+  w().RunFor(1.1);
+  EXPECT_FLOAT_EQ(a->GetComponent<engine::Widget>()->alpha(), 0);
+  MyMethod::resetReverseTweenTag("A");
+  w().RunFor(1.1);
+  EXPECT_FLOAT_EQ(a->GetComponent<engine::Widget>()->alpha(), 1);
+  MyMethod::setPlayForwardTweenTag("A");
+  EXPECT_EQ(a->GetComponent<engine::TweenAlpha>()->direction(), engine::Tweener::Direction::Forward);
+
+  MyMethod::setTweenPTag("A");
+  EXPECT_TRUE(a->GetComponent<engine::TweenPosition>()->enabled());
+  w().RunFor(0.5);
+  MyMethod::stopTweenPTag("A");
+  EXPECT_FALSE(a->GetComponent<engine::TweenPosition>()->enabled());
+  EXPECT_EQ(a->localPosition, (Vec3{0, 0, 0}));
+
+  auto* old = a->GetComponent<engine::TweenAlpha>();
+  MyMethod::setTweenLongTag("A");
+  auto* fresh = a->GetComponent<engine::TweenAlpha>();
+  EXPECT_NE(fresh, old);
+  EXPECT_FLOAT_EQ(fresh->duration, 5);
+  EXPECT_TRUE(fresh->enabled());
+  w().RunFor(5.1);
+  EXPECT_FLOAT_EQ(a->GetComponent<engine::Widget>()->alpha(), 0);
+
+  GameObject* obj = a;
+  MyMethod::tweenAlphaOFFObj(obj, false);
+  EXPECT_EQ(a->GetComponent<engine::Widget>()->color(), engine::Color::FromBytes(255, 255, 255, 255));
+  EXPECT_FALSE(a->activeSelf());
 }
 
 }  // namespace
