@@ -16,13 +16,18 @@
 
 namespace game {
 
+class BottomViewController;
 class ItemBarController;
+class TimerProgressBarController;
 class GameOverViewController;
 
 // The stage engine: plays one stage from its conversation tables. Stage scripts derive from it,
 // override the hooks and call the operations below. Table cells, delayed calls, routines and
 // tween callbacks reach it by name through Methods(), which lists exactly the hooks and the
 // engine operations that data may name.
+// The name plate's text for a "Name" code.
+std::string NamePlateText(const std::string& code);
+
 class StageBase : public ExtendedBehavior {
  public:
   static constexpr float DebugFadeTimer = 0.1f;
@@ -205,8 +210,6 @@ class StageBase : public ExtendedBehavior {
   engine::GameObject* menu() const { return goMenu.get(); }
   engine::GameObject* gameOverView() const { return goGameOver.get(); }
   engine::Texture* effectRed() const { return uitEffectRed.get(); }
-  // True from the end of a conversation until the next conversation or notice opens.
-  bool conversationEnded() const { return ended_; }
 
  private:
   void SetupValue();
@@ -219,9 +222,40 @@ class StageBase : public ExtendedBehavior {
   void ShowTextTyping(const std::string& text, const std::string& colorCode);
   void ShowName(const std::string& code);
 
-  bool ended_ = false;
+  // Helpers shared by the operations.
+  std::string Cell(const Row& row, std::string_view column) const;
+  void SetInput(bool on);
+  BottomViewController* BottomView() const;
+  TimerProgressBarController* Gauge() const;
+  float FadeTime(float seconds) const;
+  void SweepTopPanel();
+  // Plays the fade texture's tween back to transparent; at its end input on, the tween gone, the
+  // top panel swept, then `then`. False (and nothing done) without a fade texture with a tween.
+  bool ReverseFade(float seconds, std::function<void()> then);
+  // Runs f only while this stage lives; for callbacks that other objects hold.
+  template <class F>
+  std::function<void()> Guarded(F f) {
+    engine::Ref<StageBase> self = ref<StageBase>();
+    return [self, f]() mutable {
+      if (self) f();
+    };
+  }
+  engine::GameObject* NewFadeTexture(engine::GameObject* parent, float alpha);
+  void ApplyBackground(const std::string& room);
+  void HideFrontImage();
+  void EmitRow(const Row& row, const std::string& plate);
+  void StartFadeEffect(const Row& row, bool white);
+  float TimerOf(const Row& row);
+  void OpenQueue(const RowList& rows, const std::string& index);
+
+  std::string tableName_;
+  bool ended_ = true;
   bool leaving_ = false;
   bool recoverAsked_ = false;
+
+ public:
+  // A conversation, notice or item detail is on screen and has not ended yet.
+  bool conversationOpen() const { return !ended_; }
 };
 
 }  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/game_object.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/ui/widget.hpp"
+
+// The few toolkit steps the stage engine takes, in one place.
+namespace game::ui {
+
+void SetText(engine::Label* label, std::string_view text);
+void SetOutline(engine::Label* label);
+// The sprite's name, then its size from the sprite.
+void SetSprite(engine::Sprite* sprite, std::string_view name);
+// The alpha of the object's widget, or of its panel when it has no widget.
+void SetAlpha(engine::GameObject* object, float alpha);
+float Alpha(const engine::GameObject* object);
+// The object's tap handlers become this one.
+void ReplaceTap(engine::GameObject* object, std::function<void()> handler);
+
+}  // namespace game::ui
