@@ -86,7 +86,8 @@ class BottomViewController : public engine::Component {
   void ShowItemPicture(const std::string& path);
   void ShowItemDetail(const std::string& text);
   void ShowItemViewH(int kind) { ShowItemView(static_cast<ItemKind>(kind)); }
-  void SetupBoxH() { SetupBox(); }
+  // Resets Stage4's swipe count, when the stage has one.
+  void ResetBoxStep(const char* who);
 
   std::vector<kit::TapToken> itemCloseTokens_;
 };
