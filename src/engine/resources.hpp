@@ -35,6 +35,8 @@ class Resources {
   bool HasSprite(std::string_view atlas, std::string_view sprite) const;
   // The sprite's own pixel size; none when the atlas or the sprite is unknown.
   std::optional<Vec2> SpriteSize(std::string_view atlas, std::string_view sprite) const;
+  // The sprites of an atlas by name, sorted (frame animations pick theirs by prefix); none when unknown.
+  const std::map<std::string, Vec2, std::less<>>* AtlasSprites(std::string_view atlas) const { auto a = atlases_.find(atlas); return a == atlases_.end() ? nullptr : &a->second; }
 
   // For tests and tools: add art without a manifest file.
   void AddTexture(std::string path, int width, int height);

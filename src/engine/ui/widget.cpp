@@ -1,5 +1,7 @@
 #include "engine/ui/widget.hpp"
 
+#include <cmath>
+
 #include "engine/game_object.hpp"
 
 namespace engine {
@@ -20,7 +22,8 @@ Panel* Widget::panel() const { return gameObject()->GetComponentInParent<Panel>(
 Rect Widget::worldRect() const {
   Vec3 p = gameObject()->worldPosition();
   Vec3 s = gameObject()->lossyScale();
-  float w = width * s.x, h = height * s.y;
+  // A mirrored object (negative scale) still covers the same area.
+  float w = std::fabs(width * s.x), h = std::fabs(height * s.y);
   return {p.x - w / 2, p.y - h / 2, w, h};
 }
 
