@@ -53,7 +53,7 @@ void ScriptSet::SetupStageScript() {
 }
 
 const engine::MethodTable& ScriptSet::Methods() const {
-  static const engine::MethodTable table(&ExtendedBehavior::Methods());
+  static const engine::MethodTable table(&this->ExtendedBehavior::Methods());
   return table;
 }
 

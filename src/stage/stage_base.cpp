@@ -4,6 +4,7 @@
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
 #include "stage/bars/item_bar_controller.hpp"
+#include "stage/stage_ui.hpp"
 #include "stage/views/bottom_view_controller.hpp"
 #include "screens/start_animation_controller.hpp"
 
@@ -14,7 +15,7 @@ using engine::GameObject;
 const engine::MethodTable& StageBase::Methods() const {
   // The hooks, and the engine operations that tables, timers and controls name. Start-up steps
   // are deliberately absent: data cannot reach them.
-  static const engine::MethodTable table = [] {
+  static const engine::MethodTable table = [this] {
     engine::MethodTable t(&ExtendedBehavior::Methods());
     t.Add("Break01", &StageBase::Break01)
         .Add("Break02", &StageBase::Break02)
@@ -151,17 +152,17 @@ void StageBase::SetupStartScence() {
 void StageBase::SetupDelegate() {
   mCurrentFloor.ValueChangeDelegate = [this](const std::string& room) { SetupRoomName(room); };
   if (auto* bar = goItemBarController.get()) {
-    bar->OnDoubleClick.push_back([this](ItemKind kind) {
+    bar->OnDoubleClick += [this](ItemKind kind) {
       // A zoom during a conversation or notice would drop its rows and its end hook.
       if (conversationOpen()) {
         world().log().Info("item zoom ignored while a conversation is open");
         return;
       }
       if (auto* bottom = BottomView()) bottom->ShowItemView(kind);
-    });
+    };
   }
   if (auto* menuButton = mSceneGameController->OButtonMenu.get())
-    AddEventListener(menuButton, "", [this] { SetupMenu(); });
+    ui::AddTap(menuButton, "", [this] { SetupMenu(); });
 }
 
 void StageBase::SetupTrueEndCSV() {

@@ -13,6 +13,7 @@
 #include "foundation/extended_behavior.hpp"
 #include "foundation/types.hpp"
 #include "stage/scene_game_controller.hpp"
+#include "stage/views/stage_base_link.hpp"
 
 namespace game {
 
@@ -28,7 +29,7 @@ class GameOverViewController;
 // The name plate's text for a "Name" code.
 std::string NamePlateText(const std::string& code);
 
-class StageBase : public ExtendedBehavior {
+class StageBase : public ExtendedBehavior, public StageBaseLink {
  public:
   static constexpr float DebugFadeTimer = 0.1f;
   static constexpr float defaultSpeed = 0.05f;
@@ -39,8 +40,8 @@ class StageBase : public ExtendedBehavior {
   engine::Ref<engine::GameObject> goImageFront;
   engine::Ref<engine::Texture> goTextureBG;
   engine::Ref<ItemBarController> goItemBarController;
-  engine::Ref<engine::Label> lb_Typing;
-  engine::Ref<engine::Label> lb_name;
+  engine::Ref<TextLabel> lb_Typing;
+  engine::Ref<TextLabel> lb_name;
 
  private:
   std::deque<RowPtr> scripts;
@@ -111,7 +112,7 @@ class StageBase : public ExtendedBehavior {
   virtual void CustomFunc04() {}
   virtual void CustomFunc18() {}
   virtual void Break02() {}
-  virtual void ButtonNavigationClicked(NavigationDirection dir) { (void)dir; }
+  void ButtonNavigationClicked(NavigationDirection dir) override { (void)dir; }
   // The start-up hook: a stage script sets mCurrentStage, then calls this.
   void Start() override;
   virtual void CustomFunc02() {}
@@ -132,11 +133,11 @@ class StageBase : public ExtendedBehavior {
   std::shared_ptr<const engine::TextureAsset> LoadTexture(std::string_view path) const;
 
   // ---- conversations
-  void ShowConversationAtIndex(std::string index);
-  void OnButtonNextClicked();
-  void OnButtonSkipClicked();
+  void ShowConversationAtIndex(const std::string& index) override;
+  void OnButtonNextClicked() override;
+  void OnButtonSkipClicked() override;
   void CallFunctionFromString(std::string name, std::string parameter);
-  std::string GetItemValue(std::string index, std::string column);
+  std::string GetItemValue(const std::string& index, const std::string& column) override;
   void ShowFrontImage(std::string list);
   void ShowCharacterImage(std::string character, std::string body, std::string pose, std::string face);
   void PlayBGM(std::string name);
@@ -157,12 +158,14 @@ class StageBase : public ExtendedBehavior {
   void ShowNavigationBar();
   void ShowNavigationBarH(engine::GameObject* sceneManager);
   void HideAllBar();
-  bool isNavigationShow() const;
+  bool isNavigationShow() override;
   bool isNavigationShowH() const;
   void SetupVerticalArrow(int number, bool show);
   void MoveToBg22();
   void playStageBGM();
-  void ShowDetailOfItem(std::string index);
+  void ShowDetailOfItem(const std::string& index) override;
+  engine::GameObject* MiddleLayer() override;
+  engine::TemplateRef TexturePrefabs() override;
 
   // ---- gauge, monsters, game over, recovery
   void AddDamagePercent();
