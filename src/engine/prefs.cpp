@@ -108,8 +108,8 @@ bool Parse(const std::string& text, PrefStore::Values& out, std::string& why) {
 }  // namespace
 
 PrefStore::PrefStore(World& world, std::string file)
-    : world_(world), path_(file.empty() ? DefaultPath() : std::move(file)) {
-  Load();
+    : world_(world), path_(std::move(file)) {
+  if (!path_.empty()) Load();
 }
 
 std::string PrefStore::DefaultPath() {
@@ -216,7 +216,7 @@ bool PrefStore::Save() {
   // Texts that are not valid UTF-8 are written with replacement characters instead of failing.
   std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
   std::string error;
-  if (!WriteFile(path_, text, &error)) {
+  if (!path_.empty() && !WriteFile(path_, text, &error)) {
     world_.log().Error("prefs: save failed: " + error);
     return false;
   }

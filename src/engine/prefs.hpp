@@ -25,8 +25,8 @@ class PrefStore {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  // file: the save file; empty means prefs.json in the user's data folder
-  // ($XDG_DATA_HOME or ~/.local/share, then "hotspring").
+  // file: the save file (the World passes DefaultPath() for a windowed run without --save). An
+  // empty name keeps the values in memory only: Save updates saved() and writes nothing.
   PrefStore(World& world, std::string file);
 
   // Each returns the default when the key is missing or holds another type.

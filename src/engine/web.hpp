@@ -56,7 +56,8 @@ class WebRequest {
 
 // GET requests for http(s) and file:// URLs on libcurl's multi interface, pumped once per frame by
 // the world (the game has no threads of its own). Each finished request emits "web" with "url"
-// and "status". Also the app's folders: a temporary cache and a persistent data folder.
+// and "status"; a dropped one emits nothing. Also the app's folders: a temporary cache and a
+// persistent data folder.
 class WebClient {
  public:
   explicit WebClient(World& world);

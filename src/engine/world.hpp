@@ -22,7 +22,7 @@ class UIInput;
 
 struct WorldConfig {
   std::string assetsRoot;     // empty: $HOTSPRING_ASSETS or the source tree's assets/
-  std::string savePath;       // empty: the user's data folder
+  std::string savePath;       // empty: the user's data folder; headless, kept in memory only
   std::string dataFolder;     // persistent data; empty: beside the save file
   std::string cacheFolder;    // temporary cache; empty: under the system temp folder
   uint64_t seed = 1;

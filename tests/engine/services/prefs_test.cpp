@@ -197,3 +197,12 @@ TEST(PrefsPath, DefaultFileFollowsXdg) {
 
 }  // namespace
 }  // namespace engine
+
+// A headless world without a save file never touches the player's real save data.
+TEST(PrefStoreMemory, HeadlessWithoutFileKeepsValuesInMemory) {
+  engine::World world;  // headless, no savePath
+  EXPECT_TRUE(world.prefs().path().empty());
+  world.prefs().SetInt("User.Review", 1);
+  EXPECT_TRUE(world.prefs().Save());
+  EXPECT_EQ(std::get<int>(world.prefs().saved().at("User.Review")), 1);
+}
