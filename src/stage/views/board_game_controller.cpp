@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/game_object.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 
 namespace game {
@@ -21,8 +22,8 @@ void BoardGameController::Start() {
   for (auto* t : toggles)
     if (t) t->OnClick = onClick;
   if (auto* hit = gameObject()->Find("Board")) {
-    kit::AddTap(hit, [self](engine::GameObject*) {
-      if (auto* board = self.get(); board && board->ShowHitCallBack) board->ShowHitCallBack();
+    engine::UIEventListener::Get(hit)->onClick.Add([self](engine::GameObject*) {
+      if (auto* board = self.get()) board->ShowHitCallBack.Raise(board->gameObject());
     });
   }
 }
@@ -37,7 +38,7 @@ bool BoardGameController::IsSolved() const {
 }
 
 void BoardGameController::CheckBoard() {
-  if (IsSolved() && WinCallback) WinCallback();
+  if (IsSolved()) WinCallback.Raise(gameObject());
 }
 
 const engine::MethodTable& BoardGameController::Methods() const {

@@ -8,7 +8,12 @@
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
+#include "stage/views/view_kit.hpp"
 #include "stage/views/view_templates.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/controls.hpp"
+#include "engine/ui/input.hpp"
+#include "stage/scene_game_controller.hpp"
 
 namespace game {
 
@@ -28,11 +33,26 @@ void DestroyChildren(GameObject* parent) {
   for (auto* child : doomed) parent->world().Destroy(child);
 }
 
+void SetAlphaOf(GameObject* object, float alpha) {
+  if (!object) return;
+  if (auto* w = object->GetComponent<engine::Widget>()) {
+    w->SetAlpha(alpha);
+  } else if (auto* p = object->GetComponent<engine::Panel>()) {
+    p->SetAlpha(alpha);
+  }
+}
+
+// The scene reference holder on "SceneManager".
+SceneGameController* Holder(engine::World& world) {
+  auto* manager = world.FindWithTag("SceneManager");
+  return manager ? manager->GetComponent<SceneGameController>() : nullptr;
+}
+
 // Fades the object's alpha to `alpha`; at the end the fade goes away, then `done` runs.
 void FadeThenDrop(GameObject* object, float alpha, std::function<void()> done = {}) {
-  auto* tween = kit::AlphaTween::Begin(object, kFadeSeconds, alpha);
+  auto* tween = engine::TweenAlpha::Begin(object, kFadeSeconds, alpha);
   if (!tween) return;
-  auto tweenRef = tween->ref<kit::AlphaTween>();
+  auto tweenRef = tween->ref<engine::TweenAlpha>();
   tween->AddOnFinished([tweenRef, done] {
     if (auto* t = tweenRef.get()) t->world().Destroy(t);
     if (done) done();
@@ -64,15 +84,15 @@ void BottomViewController::Start() {
     };
   };
   if (auto* nav = goNavigation.get()) {
-    AddEventListener(nav->Find("Sprite_Left"), "view",
+    kit::Listen(nav->Find("Sprite_Left"), "view",
                      onStage([](StageBaseLink& s) { s.ButtonNavigationClicked(NavigationDirection::Left); }));
-    AddEventListener(nav->Find("Sprite_Right"), "view",
+    kit::Listen(nav->Find("Sprite_Right"), "view",
                      onStage([](StageBaseLink& s) { s.ButtonNavigationClicked(NavigationDirection::Right); }));
   }
-  AddEventListener(oButtonSkip.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonNextClicked(); }));
-  AddEventListener(oButtonSkipConversation.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonSkipClicked(); }));
+  kit::Listen(oButtonSkip.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonNextClicked(); }));
+  kit::Listen(oButtonSkipConversation.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonSkipClicked(); }));
   SetActive(oButtonSkipConversation, true);
-  AddEventListener(oButtonZoomout.get(), "cancel", [self] {
+  kit::Listen(oButtonZoomout.get(), "cancel", [self] {
     if (auto* view = self.get()) view->OnZoomoutClicked();
   });
 }
@@ -85,17 +105,6 @@ StageBaseLink* BottomViewController::stage() const {
   if (!link) return nullptr;
   const_cast<BottomViewController*>(this)->mStageBaseController = dynamic_cast<engine::Component*>(link);
   return link;
-}
-
-void BottomViewController::AddEventListener(GameObject* target, std::string sound, std::function<void()> callback) {
-  if (!target) {
-    world().log().Warning("BottomViewController: a control is missing");
-    return;
-  }
-  kit::AddTap(target, [sound = std::move(sound), callback = std::move(callback)](GameObject*) {
-    kit::PlaySound(sound);
-    if (callback) callback();
-  });
 }
 
 // ---- view switches
@@ -133,7 +142,7 @@ void BottomViewController::ShowItemView() {
   }
 }
 
-void BottomViewController::SetupView() { kit::SetAlphaOf(goConversation.get(), 0); }
+void BottomViewController::SetupView() { SetAlphaOf(goConversation.get(), 0); }
 
 void BottomViewController::ShowConversationViewWithFadeIn(std::function<void()> finished) {
   auto* conv = goConversation.get();
@@ -147,7 +156,7 @@ void BottomViewController::ShowConversationViewWithFadeIn(std::function<void()> 
     return;
   }
   ShowConversationView();
-  kit::SetAlphaOf(conv, 0);
+  SetAlphaOf(conv, 0);
   FadeThenDrop(conv, 1, std::move(finished));
 }
 
@@ -160,13 +169,13 @@ bool BottomViewController::IsConversationShown() const {
 
 void BottomViewController::FadeInContainer(GameObject* container, bool fadeIn) {
   if (fadeIn) {
-    kit::SetAlphaOf(container, 0);
+    SetAlphaOf(container, 0);
     FadeThenDrop(container, 1);
     return;
   }
   // Shown at once, also after a fade that a removal cut short.
-  if (auto* tween = container->GetComponent<kit::AlphaTween>()) world().Destroy(tween);
-  kit::SetAlphaOf(container, 1);
+  if (auto* tween = container->GetComponent<engine::TweenAlpha>()) world().Destroy(tween);
+  SetAlphaOf(container, 1);
 }
 
 void BottomViewController::SetupStandImage(bool fadeIn, const std::string& character, const std::string& pose,
@@ -245,7 +254,7 @@ void BottomViewController::ShowItemView(ItemKind kind) {
   if (kind == ItemKind::ItemBox) {
     SetupBox();
     if (auto* box = goBox.get())
-      if (auto* collider = box->GetComponent<kit::Collider>()) collider->SetEnabled(true);
+      if (auto* collider = box->GetComponent<engine::BoxCollider>()) collider->SetEnabled(true);
     AddItemCloseHandler(&BottomViewController::ItemBoxClicked);
   } else if (kind == ItemKind::ItemLeg) {
     AddItemCloseHandler(&BottomViewController::ItemLegClicked);
@@ -259,9 +268,9 @@ void BottomViewController::ShowItemPicture(const std::string& path) {
   if (!container) return;
   auto* picture = world().AddChild(container, TexturePrefabsRef);
   if (!picture) return;
-  if (auto* texture = picture->GetComponent<kit::Texture>()) {
+  if (auto* texture = picture->GetComponent<engine::Texture>()) {
     texture->depth = 100;
-    texture->mainTexture = world().resources().LoadTexture(path);
+    texture->SetTexture(path);
   }
 }
 
@@ -285,14 +294,16 @@ void BottomViewController::OnZoomoutClicked() {
 
 void BottomViewController::AddItemCloseHandler(void (BottomViewController::*handler)(GameObject*)) {
   auto self = ref<BottomViewController>();
-  kit::TapToken token = kit::AddTap(oButtonZoomout.get(), [self, handler](GameObject* tapped) {
+  auto* listener = engine::UIEventListener::Get(oButtonZoomout.get());
+  if (!listener) return;
+  itemCloseTokens_.push_back(listener->onClick.Add([self, handler](GameObject* tapped) {
     if (auto* view = self.get()) (view->*handler)(tapped);
-  });
-  if (token) itemCloseTokens_.push_back(token);
+  }));
 }
 
 void BottomViewController::DropItemCloseHandlers() {
-  for (auto token : itemCloseTokens_) kit::RemoveTap(oButtonZoomout.get(), token);
+  if (auto* button = oButtonZoomout.get())
+    for (auto token : itemCloseTokens_) engine::UIEventListener::Get(button)->onClick.Remove(token);
   itemCloseTokens_.clear();
 }
 
@@ -327,8 +338,8 @@ void BottomViewController::ItemLegClicked(GameObject*) {
 void BottomViewController::SetupBox() {
   // A second box would orphan the first one and its overlay.
   if (goBox) DelBox();
-  auto* s = stage();
-  GameObject* middle = s ? s->MiddleLayer() : nullptr;
+  auto* holder = Holder(world());
+  GameObject* middle = holder ? holder->goMiddleObj.get() : nullptr;
   GameObject* box = world().Instantiate(kKarakuriBoxPrefab);
   if (!box) return;
   if (middle) {
@@ -359,11 +370,11 @@ void BottomViewController::SetupBox() {
   }
 
   if (auto* item = goItemView.get(); item && item->activeSelf()) return;
-  if (!middle || !s) return;
-  auto* overlay = world().AddChild(middle, s->TexturePrefabs());
+  if (!middle) return;
+  auto* overlay = world().AddChild(middle, holder->TexturePrefabsRef);
   if (!overlay) return;
-  if (auto* texture = overlay->GetComponent<kit::Texture>()) {
-    texture->mainTexture = world().resources().LoadTexture("Item/overlay");
+  if (auto* texture = overlay->GetComponent<engine::Texture>()) {
+    texture->SetTexture("Item/overlay");
     texture->depth = 0;
     uitOverlay = texture;
   } else {
@@ -389,24 +400,24 @@ void BottomViewController::SetupBoardGame(std::function<void()> win) {
   auto* board = world().AddChild(container, oBoardGameViewPrefabsRef);
   if (!board) return;
   mBoardGameView = board;
-  kit::BringForward(board);
+  engine::BringForward(board);
   auto* controller = board->GetComponent<BoardGameController>();
   auto self = ref<BottomViewController>();
   if (controller) {
-    controller->ShowHitCallBack += [self] {
+    controller->ShowHitCallBack.Add([self] {
       if (auto* view = self.get())
         if (auto* s = view->stage()) s->ShowDetailOfItem("24");
-    };
+    });
   }
   FadeThenDrop(board, 1);
-  if (controller) controller->WinCallback += std::move(win);
+  if (controller && win) controller->WinCallback.Add(std::move(win));
 }
 
 void BottomViewController::RemoveBoardGame(std::function<void()> removed) {
   auto* board = mBoardGameView.get();
   if (!board) return;
   auto boardRef = board->ref();
-  auto* tween = kit::AlphaTween::Begin(board, kFadeSeconds, 0);
+  auto* tween = engine::TweenAlpha::Begin(board, kFadeSeconds, 0);
   if (!tween) return;
   tween->AddOnFinished([boardRef, removed] {
     if (removed) removed();
@@ -417,7 +428,7 @@ void BottomViewController::RemoveBoardGame(std::function<void()> removed) {
 // ---- calls by name
 
 const engine::MethodTable& BottomViewController::Methods() const {
-  static const engine::MethodTable table = [base = &Component::Methods()] {
+  static const engine::MethodTable table = [base = &ExtendedBehavior::Methods()] {
     using B = BottomViewController;
     engine::MethodTable t(base);
     t.Add("ShowConversationView", &B::ShowConversationView)

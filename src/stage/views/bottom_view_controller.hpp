@@ -5,16 +5,19 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/ui/event_list.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "foundation/extended_behavior.hpp"
+#include "foundation/types.hpp"
 #include "stage/views/stage_base_link.hpp"
-#include "stage/views/view_kit.hpp"
-#include "stage/views/view_types.hpp"
 
 namespace game {
 
 // The bottom panel of the game scene: the conversation view, the navigation bar and the item
 // view share it; it also opens the trick box and the board puzzle.
-class BottomViewController : public engine::Component {
+class BottomViewController : public ExtendedBehavior {
  public:
   engine::Ref<engine::GameObject> goConversation;
   engine::Ref<engine::GameObject> goNavigation;
@@ -29,12 +32,12 @@ class BottomViewController : public engine::Component {
   engine::Ref<engine::GameObject> oButtonSkip;
   engine::Ref<engine::GameObject> oButtonZoomout;
   engine::Ref<engine::GameObject> oButtonSkipConversation;
-  engine::Ref<kit::Label> oLabelItemDetail;
+  engine::Ref<engine::Label> oLabelItemDetail;
   engine::Ref<engine::GameObject> mContainerStand;
   engine::Ref<engine::GameObject> mContainerWindow;
   engine::Ref<engine::GameObject> goBox;
   engine::Ref<engine::GameObject> goOverlay;  // declared for the scene data; nothing here uses it
-  engine::Ref<kit::Texture> uitOverlay;
+  engine::Ref<engine::Texture> uitOverlay;
   engine::Ref<engine::GameObject> mBoardGameView;
 
   void Start() override;
@@ -78,7 +81,6 @@ class BottomViewController : public engine::Component {
   const engine::MethodTable& Methods() const override;
 
  private:
-  void AddEventListener(engine::GameObject* target, std::string sound, std::function<void()> callback);
   void AddItemCloseHandler(void (BottomViewController::*handler)(engine::GameObject*));
   void DropItemCloseHandlers();
   void OnZoomoutClicked();
@@ -89,7 +91,7 @@ class BottomViewController : public engine::Component {
   // Resets Stage4's swipe count, when the stage has one.
   void ResetBoxStep(const char* who);
 
-  std::vector<kit::TapToken> itemCloseTokens_;
+  std::vector<engine::EventList::Token> itemCloseTokens_;
 };
 
 }  // namespace game

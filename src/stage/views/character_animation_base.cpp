@@ -18,7 +18,7 @@ void CharacterAnimationBase::LoadAtlas(std::string_view character, bool stand) {
   mAtlas = world().resources().HasAtlas(path) ? path : std::string();
 }
 
-void CharacterAnimationBase::Dress(kit::Sprite* sprite, const std::string& spriteName) {
+void CharacterAnimationBase::Dress(engine::Sprite* sprite, const std::string& spriteName) {
   if (!sprite) return;
   sprite->atlas = mAtlas;
   sprite->spriteName = spriteName;

@@ -4,7 +4,8 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
-#include "stage/views/view_kit.hpp"
+#include "engine/ui/controls.hpp"
+#include "engine/ui/sprite.hpp"
 
 namespace game {
 
@@ -12,10 +13,10 @@ namespace game {
 // and eyes that blink at random intervals for as long as the picture lives.
 class CharacterAnimationBase : public engine::Component {
  public:
-  engine::Ref<kit::Sprite> oSprite_Base;
-  engine::Ref<kit::Sprite> oSprite_Eyes;
-  engine::Ref<kit::Sprite> oSprite_Face;
-  engine::Ref<kit::SpriteAnimation> mEyeAnimation;
+  engine::Ref<engine::Sprite> oSprite_Base;
+  engine::Ref<engine::Sprite> oSprite_Eyes;
+  engine::Ref<engine::Sprite> oSprite_Face;
+  engine::Ref<engine::SpriteAnimation> mEyeAnimation;
   std::string mAtlas;  // empty: none loaded
 
   // Plays one blink and schedules the next after 1 to 5 s.
@@ -27,7 +28,7 @@ class CharacterAnimationBase : public engine::Component {
   // Loads the key's atlas ("1" to "4"); any other key leaves mAtlas as it was.
   void LoadAtlas(std::string_view character, bool stand);
   // Gives the sprite the atlas and the name, then its own pixel size.
-  void Dress(kit::Sprite* sprite, const std::string& spriteName);
+  void Dress(engine::Sprite* sprite, const std::string& spriteName);
 };
 
 // The atlas path of a character key; empty for a key outside "1" to "4".

@@ -5,12 +5,13 @@
 namespace game {
 
 void CharacterWindowAnimation::SetupFace(const std::string& character, const std::string& pose) {
-  if (auto* eyes = oSprite_Eyes.get()) mEyeAnimation = eyes->gameObject()->GetComponent<kit::SpriteAnimation>();
+  if (auto* eyes = oSprite_Eyes.get()) mEyeAnimation = eyes->gameObject()->GetComponent<engine::SpriteAnimation>();
   if (!character.empty()) LoadAtlas(character, false);
   if (!mAtlas.empty()) {
     Dress(oSprite_Base.get(), "w_chara");
     Dress(oSprite_Eyes.get(), "w_chara_eye_1");
     Dress(oSprite_Face.get(), "w_chara_face_" + pose);
+    if (auto* eyes = mEyeAnimation.get()) eyes->RebuildFrames();
   }
   blinkEye();
 }

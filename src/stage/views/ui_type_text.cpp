@@ -65,7 +65,7 @@ bool ParseSpeed(const std::string& text, float* out) {
 void UITypeText::Awake() { Init(); }
 
 void UITypeText::Init() {
-  if (!label) label = gameObject()->GetComponent<kit::Label>();
+  if (!label) label = gameObject()->GetComponent<engine::Label>();
 }
 
 void UITypeText::SetText(const std::string& text, float seconds) {
@@ -166,14 +166,14 @@ const engine::MethodTable& UITypeText::Methods() const {
 
 // ---- label helpers
 
-UITypeText* TypeTextExtensions::TypeTextOf(kit::Label* label) {
+UITypeText* TypeTextExtensions::TypeTextOf(engine::Label* label) {
   if (!label || !label->alive()) return nullptr;
   auto* typer = label->gameObject()->GetComponent<UITypeText>();
   if (!typer) typer = label->gameObject()->AddComponent<UITypeText>();
   return typer;
 }
 
-void TypeTextExtensions::ClearAndTypeText(kit::Label* label, const std::string& text, float seconds,
+void TypeTextExtensions::ClearAndTypeText(engine::Label* label, const std::string& text, float seconds,
                                           const std::string& colorCode, UITypeText::TypeTextCompleteCallback callback) {
   auto* typer = TypeTextOf(label);
   if (!typer) return;
@@ -183,7 +183,7 @@ void TypeTextExtensions::ClearAndTypeText(kit::Label* label, const std::string& 
   label->SetColor(WordsColor(colorCode));
 }
 
-void TypeTextExtensions::AppendAndTypeText(kit::Label* label, const std::string& text, float seconds,
+void TypeTextExtensions::AppendAndTypeText(engine::Label* label, const std::string& text, float seconds,
                                            UITypeText::TypeTextCompleteCallback callback) {
   auto* typer = TypeTextOf(label);
   if (!typer) return;
@@ -191,12 +191,12 @@ void TypeTextExtensions::AppendAndTypeText(kit::Label* label, const std::string&
   typer->AppendText(text, seconds);
 }
 
-bool TypeTextExtensions::IsSkippable(kit::Label* label) {
+bool TypeTextExtensions::IsSkippable(engine::Label* label) {
   auto* typer = TypeTextOf(label);
   return typer && typer->IsSkippable();
 }
 
-void TypeTextExtensions::SkipTypeText(kit::Label* label) {
+void TypeTextExtensions::SkipTypeText(engine::Label* label) {
   if (auto* typer = TypeTextOf(label)) typer->SkipTypeText();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
-#include "stage/views/view_kit.hpp"
+#include "engine/ui/label.hpp"
 
 namespace game {
 
@@ -19,7 +19,7 @@ class UITypeText : public engine::Component {
 
   float _defaultSpeed = 0.05f;
   float _skipSpeed = 0.005f;
-  engine::Ref<kit::Label> label;
+  engine::Ref<engine::Label> label;
   std::string _finalText;
   engine::RoutineHandle _typeTextCoroutine;
   static constexpr std::array<std::string_view, 7> _markupSymbols = {"b", "u", "i", "s", "sup", "sub", "-"};
@@ -47,17 +47,17 @@ class UITypeText : public engine::Component {
 // Label-side helpers: they use the label's UITypeText, adding one when there is none.
 struct TypeTextExtensions {
   // Types the text in the colour of the "WordsColor" code; the callback runs once at the end.
-  static void ClearAndTypeText(kit::Label* label, const std::string& text, float seconds,
+  static void ClearAndTypeText(engine::Label* label, const std::string& text, float seconds,
                                const std::string& colorCode, UITypeText::TypeTextCompleteCallback callback = {});
-  static void AppendAndTypeText(kit::Label* label, const std::string& text, float seconds,
+  static void AppendAndTypeText(engine::Label* label, const std::string& text, float seconds,
                                 UITypeText::TypeTextCompleteCallback callback = {});
-  static bool IsSkippable(kit::Label* label);
-  static void SkipTypeText(kit::Label* label);
+  static bool IsSkippable(engine::Label* label);
+  static void SkipTypeText(engine::Label* label);
   // The colour of a "WordsColor" code; white for anything unknown.
   static engine::Color WordsColor(std::string_view code);
 
  private:
-  static UITypeText* TypeTextOf(kit::Label* label);
+  static UITypeText* TypeTextOf(engine::Label* label);
 };
 
 }  // namespace game

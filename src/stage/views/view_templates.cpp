@@ -1,6 +1,10 @@
 #include "stage/views/view_templates.hpp"
 
 #include "engine/game_object.hpp"
+#include "engine/ui/controls.hpp"
+#include "engine/ui/input.hpp"
+#include "engine/ui/sprite.hpp"
+#include "stage/views/view_kit.hpp"
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
@@ -11,10 +15,10 @@ using engine::GameObject;
 
 namespace {
 
-kit::Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& atlas,
+engine::Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& atlas,
                        const std::string& sprite, int depth) {
   auto* o = parent->world().CreateObject(name, parent);
-  auto* s = o->AddComponent<kit::Sprite>();
+  auto* s = o->AddComponent<engine::Sprite>();
   s->atlas = atlas;
   s->spriteName = sprite;
   s->depth = depth;
@@ -23,7 +27,7 @@ kit::Sprite* AddSprite(GameObject* parent, const std::string& name, const std::s
 
 GameObject* AddButton(GameObject* parent, const std::string& name, int depth) {
   auto* s = AddSprite(parent, name, "Atlas_GameUI", name, depth);
-  s->gameObject()->AddComponent<kit::Collider>();
+  s->gameObject()->AddComponent<engine::BoxCollider>();
   return s->gameObject();
 }
 
@@ -34,8 +38,10 @@ void BuildPicture(GameObject& root, const std::string& atlas, const std::string&
   auto* picture = root.AddComponent<Picture>();
   picture->oSprite_Base = AddSprite(&root, "Sprite_Base", atlas, base, 20);
   auto* eye = AddSprite(&root, "Sprite_Eyes", atlas, eyes, 22);
-  auto* blink = eye->gameObject()->AddComponent<kit::SpriteAnimation>();
+  auto* blink = eye->gameObject()->AddComponent<engine::SpriteAnimation>();
   blink->namePrefix = eyePrefix;
+  blink->loop = false;
+  blink->framesPerSecond = 12;
   picture->oSprite_Eyes = eye;
   picture->oSprite_Face = AddSprite(&root, "Sprite_Face", atlas, face, 21);
 }
@@ -48,7 +54,7 @@ void BuildBoard(GameObject& root) {
   panel->height = 600;
   auto* board = root.AddComponent<BoardGameController>();
   auto* hit = AddSprite(&root, "Board", "Atlas_Stage3", "board", 1);
-  hit->gameObject()->AddComponent<kit::Collider>();
+  hit->gameObject()->AddComponent<engine::BoxCollider>();
   engine::Ref<kit::MyButton>* slots[] = {&board->oGo01, &board->oGo02, &board->oGo03, &board->oGo04,
                                          &board->oGo05, &board->oGo06, &board->oGo07, &board->oGo08};
   for (int i = 0; i < 8; ++i) {
@@ -57,7 +63,7 @@ void BuildBoard(GameObject& root) {
     auto* toggle = go->AddComponent<kit::MyButton>();
     for (const char* element : {"Element0", "Element1"}) {
       auto* s = AddSprite(go, element, "Atlas_Stage3", std::string("board_") + element, 2);
-      s->gameObject()->AddComponent<kit::Collider>();
+      s->gameObject()->AddComponent<engine::BoxCollider>();
       toggle->arrayObject.push_back(s->gameObject());
     }
     toggle->oActiveIndex = 0;  // all down: never the solution
@@ -68,12 +74,12 @@ void BuildBoard(GameObject& root) {
 void BuildKarakuriBox(GameObject& root) {
   auto& world = root.world();
   root.tag = "KarakuriBox";
-  auto* body = root.AddComponent<kit::Sprite>();
+  auto* body = root.AddComponent<engine::Sprite>();
   body->atlas = "Atlas_Stage4";
   body->spriteName = "karakuri_box";
   body->depth = 10;
   // Blocks taps through the box when it has no overlay; switched on from the item bar.
-  root.AddComponent<kit::Collider>()->SetEnabled(false);
+  root.AddComponent<engine::BoxCollider>()->SetEnabled(false);
   for (const char* path : kKarakuriBoxColliders) {
     GameObject* at = &root;
     std::string_view rest = path;
@@ -85,10 +91,10 @@ void BuildKarakuriBox(GameObject& root) {
       if (!next) {
         next = world.CreateObject(part, at);
         if (rest.empty()) {
-          next->AddComponent<kit::Collider>();
+          next->AddComponent<engine::BoxCollider>();
           next->AddComponent<kit::SwipeRayCaster>();
         } else if (part.rfind("Parts", 0) == 0) {
-          auto* s = next->AddComponent<kit::Sprite>();
+          auto* s = next->AddComponent<engine::Sprite>();
           s->atlas = "Atlas_Stage4";
           s->spriteName = "karakuri_" + part;
           s->depth = 11;
@@ -111,7 +117,7 @@ void RegisterViewTemplates(engine::World& world) {
                                            "w_chara_face_1", "w_chara_eye_");
   });
   world.RegisterTemplate(kItemTexturePrefab, [](GameObject& root) {
-    auto* t = root.AddComponent<kit::Texture>();
+    auto* t = root.AddComponent<engine::Texture>();
     t->width = 480;
     t->height = 480;
   });
@@ -139,11 +145,11 @@ BottomViewObjects BuildBottomView(GameObject* parent, const BottomViewOptions& o
     c->SetActive(false);
   }
   AddSprite(out.conversation, "Sprite_Window", "Atlas_GameUI", "text_window", 30);
-  auto* typing = make("Label_Typing", out.conversation)->AddComponent<kit::Label>();
+  auto* typing = make("Label_Typing", out.conversation)->AddComponent<engine::Label>();
   typing->depth = 32;
   out.typing = typing;
   auto* plate = AddSprite(out.conversation, "NamePlate", "Atlas_GameUI", "name_plate", 31)->gameObject();
-  auto* name = make("Label_Name", plate)->AddComponent<kit::Label>();
+  auto* name = make("Label_Name", plate)->AddComponent<engine::Label>();
   name->depth = 33;
   out.name = name;
   out.buttonSkip = AddButton(out.conversation, "Button_Next", 34);
@@ -160,7 +166,7 @@ BottomViewObjects BuildBottomView(GameObject* parent, const BottomViewOptions& o
   out.buttonZoomout = AddButton(out.itemView, "Button_Zoomout", 120);
   auto* frame = AddSprite(out.itemView, "DetailFrame", "Atlas_GameUI", "detail_frame", 110)->gameObject();
   frame->SetActive(false);
-  auto* detail = make("Label_ItemDetail", frame)->AddComponent<kit::Label>();
+  auto* detail = make("Label_ItemDetail", frame)->AddComponent<engine::Label>();
   detail->depth = 111;
   out.itemDetail = detail;
 

@@ -3,7 +3,7 @@
 
 #include "engine/world.hpp"
 #include "stage/views/bottom_view_controller.hpp"
-#include "stage/views/view_kit.hpp"
+#include "engine/ui/label.hpp"
 
 namespace game {
 
@@ -33,9 +33,9 @@ struct BottomViewObjects {
   engine::GameObject* buttonSkip = nullptr;    // the next button
   engine::GameObject* buttonSkipConversation = nullptr;
   engine::GameObject* buttonZoomout = nullptr;
-  kit::Label* typing = nullptr;      // lb_Typing
-  kit::Label* name = nullptr;        // lb_name; its parent is the name plate
-  kit::Label* itemDetail = nullptr;  // oLabelItemDetail; its parent is the text frame
+  engine::Label* typing = nullptr;      // lb_Typing
+  engine::Label* name = nullptr;        // lb_name; its parent is the name plate
+  engine::Label* itemDetail = nullptr;  // oLabelItemDetail; its parent is the text frame
 };
 
 struct BottomViewOptions {
