@@ -4,6 +4,7 @@
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
+#include "engine/routine.hpp"
 
 namespace game {
 
@@ -31,11 +32,14 @@ class GameOverViewController : public engine::Component {
 
  private:
   enum class Form { None, Ads, NoAds };
+  void BindButtons();
   void ShowForm(Form form);
   void Press(Form form, const std::function<void()>& callback);
+  engine::Routine ReleaseInput();
 
   Form form_ = Form::None;
   bool pressed_ = false;
+  bool bound_ = false;
   std::function<void()> watch_, giveUp_, main_, second_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
+#include "foundation/extended_behavior.hpp"
 
 namespace engine {
 class TweenAlpha;
@@ -14,7 +15,7 @@ namespace game {
 
 // The stage-clear screen: swaps the banners, plays the jingle, and offers next, home and share.
 // Next and home fade to black and load a scene; the first of them wins.
-class StageClearViewController : public engine::Component {
+class StageClearViewController : public ExtendedBehavior {
  public:
   engine::Ref<engine::GameObject> goFadeBlack;
   engine::Ref<engine::GameObject> goNextButton;

@@ -7,12 +7,13 @@
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
+#include "foundation/extended_behavior.hpp"
 
 namespace game {
 
 // The stage select over the title: one button per cleared stage plus the one after the highest
 // cleared; a stage tap sets the current stage and loads "SceneGame".
-class StageViewController : public engine::Component {
+class StageViewController : public ExtendedBehavior {
  public:
   engine::Ref<engine::GameObject> oButtonClose;
   // Children "Stage0".."Stage7".

@@ -1,33 +1,11 @@
 #pragma once
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "engine/arg.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
+#include "engine/ui/event_list.hpp"
 
 namespace game {
-
-// An editor-set event list: each entry calls a method by name on a target object, or runs a
-// closure that a template builder set.
-struct EventList {
-  struct Entry {
-    engine::Ref<engine::GameObject> target;
-    std::string method;
-    engine::Arg arg;
-    std::function<void()> callback;
-  };
-  std::vector<Entry> entries;
-
-  void Add(engine::GameObject* target, std::string method, engine::Arg arg = {});
-  void Add(std::function<void()> callback);
-  bool empty() const { return entries.empty(); }
-  // A dead target is skipped.
-  void Invoke() const;
-};
 
 // Sits on tweened template objects: switches sprite, alpha tween and collider on shortly after
 // start, and offers what a tween's finished notification calls to raise an event, hide or
@@ -35,7 +13,8 @@ struct EventList {
 class AfterTweenManager : public engine::Component {
  public:
   bool AwakeStart = true;
-  EventList UeEndEvent;
+  // What to call when the tween's work is done (template data).
+  engine::EventList UeEndEvent;
 
   void Awake() override;
   void Start() override;

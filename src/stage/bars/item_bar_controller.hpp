@@ -7,6 +7,10 @@
 #include "stage/bars/delegate.hpp"
 #include "stage/bars/item_controller.hpp"
 
+namespace engine {
+class Grid;
+}
+
 namespace game {
 
 // The row of items the player carries: one slot per item, in a grid. A tap selects a slot; a tap
@@ -16,8 +20,8 @@ class ItemBarController : public engine::Component {
   // The zoom request; the stage engine adds its handler at stage start, before any AddItem.
   Delegate<ItemKind> OnDoubleClick;
   engine::TemplateRef ItemPrefabsRef;
-  // The grid's object; the slots are its children.
-  engine::Ref<engine::GameObject> oGrid;
+  // Lays out the slots, which are its object's children.
+  engine::Ref<engine::Grid> oGrid;
 
   void AddItem(ItemKind kind);
   void RemoveItem(ItemKind kind);

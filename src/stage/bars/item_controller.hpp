@@ -7,6 +7,11 @@
 #include "foundation/types.hpp"
 #include "stage/bars/delegate.hpp"
 
+namespace engine {
+class Sprite;
+class Toggle;
+}
+
 namespace game {
 
 // "ItemTowel" for ItemKind::ItemTowel; "None" for anything outside the list.
@@ -17,8 +22,8 @@ std::string_view ItemIconSprite(ItemKind kind);
 // One slot of the item bar: an icon, a selection mark that its toggle shows, and its kind.
 class ItemController : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> oSpriteSelected;
-  engine::Ref<engine::GameObject> oSpriteItem;
+  engine::Ref<engine::Sprite> oSpriteSelected;
+  engine::Ref<engine::Sprite> oSpriteItem;
   ItemKind pCurrentItemEnum = ItemKind::None;
   bool beforeState = false;
   // The bar's zoom handlers as they were when this slot was made.
@@ -34,7 +39,8 @@ class ItemController : public engine::Component {
   void OnToggleChanged();
   void ChangeImageItem();
 
-  // True while the slot's toggle is on.
+  // The slot's toggle; true while it is on.
+  engine::Toggle* toggle() const;
   bool selected() const;
 
   const engine::MethodTable& Methods() const override;

@@ -3,9 +3,12 @@
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
+#include "foundation/extended_behavior.hpp"
 #include "stage/bars/delegate.hpp"
 
 namespace engine {
+class ProgressBar;
+class Sprite;
 class TweenScale;
 }
 
@@ -14,14 +17,14 @@ namespace game {
 // The bar at the top of the game scene: mostly the damage gauge (1 full, 0 empty), with an overlay
 // sprite that pulses on every change and flashes after a monster bite; also the timer of two
 // mini-games (a 4-s countdown and a 180-s drain).
-class TimerProgressBarController : public engine::Component {
+class TimerProgressBarController : public ExtendedBehavior {
  public:
   // ---- scene data
-  // The overlay sprite's object, drawn over the bar; the scene holds it active.
-  engine::Ref<engine::GameObject> oSpriteEffect;
-  // The progress bar objects: this object's own and the child "Effect"'s (found at start).
-  engine::Ref<engine::GameObject> mProgressBar;
-  engine::Ref<engine::GameObject> mProgressBarEffect;
+  // The overlay sprite drawn over the bar; the scene holds it active.
+  engine::Ref<engine::Sprite> oSpriteEffect;
+  // The progress bars of this object and of its child "Effect" (found at start).
+  engine::Ref<engine::ProgressBar> mProgressBar;
+  engine::Ref<engine::ProgressBar> mProgressBarEffect;
   // The gauge icon's looping pulse; the stage engine sets its duration.
   engine::Ref<engine::TweenScale> tsIcon;
 
