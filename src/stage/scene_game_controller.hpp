@@ -8,7 +8,6 @@
 #include "engine/ui/widget.hpp"
 #include "engine/world.hpp"
 #include "screens/screen_links.hpp"
-#include "stage/views/view_kit.hpp"
 
 namespace game {
 
@@ -17,8 +16,8 @@ class TimerProgressBarController;
 
 // The game scene's references to its layers, views, bars and templates. All of them are set by
 // the scene builder; no code assigns them, except that the return to the title clears goFogs.
-// The conversation window's text labels are the window's own kind.
-using TextLabel = kit::Label;
+// The conversation window's text labels.
+using TextLabel = engine::Label;
 
 class SceneGameController : public engine::Component, public GameSceneHolder {
  public:

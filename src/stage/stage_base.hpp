@@ -133,11 +133,11 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
   std::shared_ptr<const engine::TextureAsset> LoadTexture(std::string_view path) const;
 
   // ---- conversations
-  void ShowConversationAtIndex(const std::string& index) override;
+  void ShowConversationAtIndex(std::string index) override;
   void OnButtonNextClicked() override;
   void OnButtonSkipClicked() override;
   void CallFunctionFromString(std::string name, std::string parameter);
-  std::string GetItemValue(const std::string& index, const std::string& column) override;
+  std::string GetItemValue(std::string index, std::string column) override;
   void ShowFrontImage(std::string list);
   void ShowCharacterImage(std::string character, std::string body, std::string pose, std::string face);
   void PlayBGM(std::string name);
@@ -158,14 +158,12 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
   void ShowNavigationBar();
   void ShowNavigationBarH(engine::GameObject* sceneManager);
   void HideAllBar();
-  bool isNavigationShow() override;
+  bool isNavigationShow() const override;
   bool isNavigationShowH() const;
   void SetupVerticalArrow(int number, bool show);
   void MoveToBg22();
   void playStageBGM();
-  void ShowDetailOfItem(const std::string& index) override;
-  engine::GameObject* MiddleLayer() override;
-  engine::TemplateRef TexturePrefabs() override;
+  void ShowDetailOfItem(std::string index) override;
 
   // ---- gauge, monsters, game over, recovery
   void AddDamagePercent();

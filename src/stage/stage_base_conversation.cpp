@@ -59,7 +59,7 @@ void StageBase::OpenQueue(const RowList& rows, const std::string& index) {
     if (auto* label = mSceneGameController->lb_CurrentIndex.get()) ui::SetText(label, index);
 }
 
-void StageBase::ShowConversationAtIndex(const std::string& index) {
+void StageBase::ShowConversationAtIndex(std::string index) {
   // Look the index up before anything changes: a missing one leaves screen and input alone.
   const RowList* rows = mListConversation.Find(index);
   if (!rows || rows->empty()) {
@@ -521,7 +521,7 @@ void StageBase::ShowNoticeAtIndex(std::string index) {
   }
 }
 
-std::string StageBase::GetItemValue(const std::string& index, const std::string& column) {
+std::string StageBase::GetItemValue(std::string index, std::string column) {
   const RowList* rows = mListConversation.Find(index);
   if (!rows || rows->empty()) {
     world().log().Error(tableName_ + " has no conversation \"" + index + "\"");

@@ -112,7 +112,7 @@ void StageBase::HideAllBar() {
   if (auto* bottom = BottomView()) bottom->HideAll();
 }
 
-bool StageBase::isNavigationShow() { return !In(sNowBg, kNoNavigationBar); }
+bool StageBase::isNavigationShow() const { return !In(sNowBg, kNoNavigationBar); }
 
 bool StageBase::isNavigationShowH() const {
   std::string name;
@@ -153,7 +153,7 @@ void StageBase::playStageBGM() {
   }
 }
 
-void StageBase::ShowDetailOfItem(const std::string& index) {
+void StageBase::ShowDetailOfItem(std::string index) {
   const RowList* rows = mListConversation.Find(index);
   if (!rows || rows->empty()) {
     world().log().Error(tableName_ + " has no conversation \"" + index + "\"");
@@ -180,14 +180,6 @@ void StageBase::ShowDetailOfItem(const std::string& index) {
     bottom->SetButtonSkip(true);
     if (auto* next = bottom->oButtonSkip.get()) next->SetActive(true);
   }
-}
-
-GameObject* StageBase::MiddleLayer() {
-  return mSceneGameController ? mSceneGameController->goMiddleObj.get() : nullptr;
-}
-
-engine::TemplateRef StageBase::TexturePrefabs() {
-  return mSceneGameController ? mSceneGameController->TexturePrefabsRef : engine::TemplateRef{};
 }
 
 }  // namespace game
