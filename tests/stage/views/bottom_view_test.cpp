@@ -23,18 +23,18 @@ Views Now(const game::BottomViewObjects& ui) {
 
 TEST_F(ViewsTest, ViewSwitchesSetTheThreeViews) {
   enum Keep { Off, On, Kept };
+  using Run = void (*)(game::BottomViewController&);
   struct Case {
     const char* op;
-    void (game::BottomViewController::*run)();
+    Run run;
     Keep conversation, navigation, item;
   };
   const Case cases[] = {
-      {"ShowConversationView", &game::BottomViewController::ShowConversationView, On, Off, Off},
-      {"ShowNavigationBar", &game::BottomViewController::ShowNavigationBar, Off, On, Off},
-      {"HideAll", &game::BottomViewController::HideAll, Off, Off, Off},
-      {"HideNavigationBar", &game::BottomViewController::HideNavigationBar, Kept, Off, Kept},
-      {"ShowItemView", static_cast<void (game::BottomViewController::*)()>(&game::BottomViewController::ShowItemView),
-       Off, Off, On},
+      {"ShowConversationView", [](game::BottomViewController& v) { v.ShowConversationView(); }, On, Off, Off},
+      {"ShowNavigationBar", [](game::BottomViewController& v) { v.ShowNavigationBar(); }, Off, On, Off},
+      {"HideAll", [](game::BottomViewController& v) { v.HideAll(); }, Off, Off, Off},
+      {"HideNavigationBar", [](game::BottomViewController& v) { v.HideNavigationBar(); }, Kept, Off, Kept},
+      {"ShowItemView", [](game::BottomViewController& v) { v.ShowItemView(); }, Off, Off, On},
   };
   for (const auto& c : cases) {
     for (bool before : {false, true}) {
@@ -42,7 +42,7 @@ TEST_F(ViewsTest, ViewSwitchesSetTheThreeViews) {
       ui.conversation->SetActive(before);
       ui.navigation->SetActive(before);
       ui.itemView->SetActive(before);
-      (view->*c.run)();
+      c.run(*view);
       auto expect = [before](Keep k) { return k == Kept ? before : k == On; };
       Views v = Now(ui);
       EXPECT_EQ(v.conversation, expect(c.conversation));
