@@ -45,7 +45,8 @@ class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
   // Copies (for cloning live objects) take the fields, never the running state.
-  Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+  Component(const Component& other)
+      : std::enable_shared_from_this<Component>(), enabled_(other.enabled_), tweenStep_(other.tweenStep_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 

@@ -1,13 +1,65 @@
 #pragma once
+#include <map>
 #include <string>
+#include <string_view>
+#include <variant>
+
 namespace engine {
+
 class World;
-// Placeholder: filled in by the preference-store work.
+
+// The key-value preference store: 32-bit ints, floats and texts under text keys.
+//
+// Writes live in memory until Save (a crash loses them, as on a phone). Save writes the whole store
+// to a temporary file in the same folder, flushes and syncs it, and renames it over the old file, so
+// a crash at any instant leaves either the old or the new file. The file is JSON with typed values:
+//   {"version": 1, "values": {"Audio": {"int": 1}, "BGMVolume": {"float": 0.5}, ...}}
+// A file that cannot be read as such is moved aside (".corrupt" suffix) with a log line and the
+// store starts empty; it is never overwritten.
+//
+// Events: every Set and DeleteKey emits "pref" with "key", "value" (null for a delete) and
+// "saved": false; DeleteAll emits "pref" with "all": true, "value": null, "saved": false; a
+// successful Save emits one "pref" with "saved": true.
 class PrefStore {
  public:
-  PrefStore(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  // file: the save file (the World passes DefaultPath() for a windowed run without --save). An
+  // empty name keeps the values in memory only: Save updates saved() and writes nothing.
+  PrefStore(World& world, std::string file);
+
+  // Each returns the default when the key is missing or holds another type.
+  int GetInt(std::string_view key, int def = 0) const;
+  float GetFloat(std::string_view key, float def = 0) const;
+  std::string GetString(std::string_view key, std::string def = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // False (and a log line) when the file could not be written; the old file then stays as it was.
+  bool Save();
+
+  // The live values, and the values as the file holds them (last load or save).
+  const Values& values() const { return values_; }
+  const Values& saved() const { return saved_; }
+  const std::string& path() const { return path_; }
+
+  static std::string DefaultPath();
+
  private:
+  void Load();
+  void Set(std::string_view key, Value value);
+
   World& world_;
-  std::string file_;
+  std::string path_;
+  Values values_;
+  Values saved_;
+  // Set when the file exists but could be neither read nor moved aside: saving would destroy it.
+  bool saveBlocked_ = false;
 };
+
 }  // namespace engine

@@ -1,12 +1,105 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine.hpp"
+
 namespace engine {
+
 class World;
-// Placeholder: filled in by the web-request work.
+class WebClient;
+struct WebCore;
+
+// One GET request. It starts when made and advances once a frame; poll done() and read the result.
+// Dropping the last handle while it runs cancels the transfer.
+class WebRequest {
+ public:
+  struct Key {
+   private:
+    friend class WebClient;
+    Key() = default;
+  };
+  WebRequest(Key, std::string url);
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+
+  const std::string& url() const { return url_; }
+  bool done() const { return done_; }
+  // Empty on success. Non-empty on a transport failure and on an HTTP status outside 200-299.
+  const std::string& error() const { return error_; }
+  // The HTTP status; 0 when there was no HTTP response (transport failure, file://).
+  int status() const { return status_; }
+  // The body as UTF-8 text, a leading byte-order mark dropped.
+  std::string text() const;
+  const std::vector<std::uint8_t>& bytes() const { return body_; }
+  // 0 to 1; 1 once done.
+  float progress() const { return progress_; }
+
+ private:
+  friend class WebClient;
+  friend struct WebCore;
+  std::string url_;
+  std::vector<std::uint8_t> body_;
+  std::string error_;
+  int status_ = 0;
+  float progress_ = 0;
+  bool done_ = false;
+  void* easy_ = nullptr;  // the transfer while it runs
+  char curlError_[256] = {};
+  std::weak_ptr<WebCore> core_;
+};
+
+// GET requests for http(s) and file:// URLs on libcurl's multi interface, pumped once per frame by
+// the world (the game has no threads of its own). Each finished request emits "web" with "url"
+// and "status"; a dropped one emits nothing. Also the app's folders: a temporary cache and a
+// persistent data folder.
 class WebClient {
  public:
-  explicit WebClient(World& world) : world_(world) {}
-  void Frame() {}
+  explicit WebClient(World& world);
+  ~WebClient();
+  WebClient(const WebClient&) = delete;
+  WebClient& operator=(const WebClient&) = delete;
+
+  // Started at once. Any other scheme fails (done with an error) on the next frame.
+  std::shared_ptr<WebRequest> Get(std::string url);
+  void Frame();
+  // Requests still running.
+  int running() const;
+
+  // Created on demand; empty (and a log line) when the folder cannot be made.
+  // Cache: WorldConfig::cacheFolder, else a private folder under the system temp folder.
+  // Data: WorldConfig::dataFolder, else the folder of the save file.
+  std::string cacheFolder();
+  std::string dataFolder();
+
  private:
   World& world_;
+  std::shared_ptr<WebCore> core_;
 };
+
+// A routine's time-out wait on a request: ends when the request is done or when the seconds of
+// real time have passed, whichever comes first. It never cancels the request.
+detail::WaitAwaiter WaitForRequest(std::shared_ptr<WebRequest> request, double seconds);
+
+// Writes all bytes to the file, creating or replacing it. The bytes go to a temporary file in the
+// same folder that is synced and then renamed over the target, so the file is never half-written.
+// The folder is created when missing. False with the reason in *error on failure.
+bool WriteFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+               std::string* error = nullptr);
+
+// Reads a JSON text that must be an array of objects into its records. False with the reason in
+// *error (records left empty) for anything else; never throws.
+bool ParseJsonRecords(std::string_view text, std::vector<nlohmann::json>& records,
+                      std::string* error = nullptr);
+// A field of a record; the default when the key is missing or holds another type.
+int JsonInt(const nlohmann::json& record, std::string_view key, int def = 0);
+float JsonFloat(const nlohmann::json& record, std::string_view key, float def = 0);
+std::string JsonString(const nlohmann::json& record, std::string_view key, std::string def = "");
+
 }  // namespace engine

@@ -36,9 +36,13 @@ World::World(WorldConfig config) : config_(std::move(config)), log_(events_) {
   events_.SetClock([this] { return std::pair<long long, double>{frame_, time_}; });
   g_current = this;
   random_ = std::make_unique<SeededRandom>(config_.seed);
+  effectsRandom_ = std::make_unique<SeededRandom>(config_.seed ^ 0x5EEDull);
   resources_ = std::make_unique<Resources>(*this, config_.assetsRoot);
   audio_ = std::make_unique<AudioManager>(*this);
-  prefs_ = std::make_unique<PrefStore>(*this, config_.savePath);
+  // A headless run without a save file must not read or write the player's real save data.
+  std::string save = config_.savePath;
+  if (save.empty() && !config_.headless) save = PrefStore::DefaultPath();
+  prefs_ = std::make_unique<PrefStore>(*this, save);
   web_ = std::make_unique<WebClient>(*this);
   platform_ = std::make_unique<Platform>(*this);
   input_ = std::make_unique<UIInput>(*this);

@@ -22,7 +22,7 @@ class UIInput;
 
 struct WorldConfig {
   std::string assetsRoot;     // empty: $HOTSPRING_ASSETS or the source tree's assets/
-  std::string savePath;       // empty: the user's data folder
+  std::string savePath;       // empty: the user's data folder; headless, kept in memory only
   std::string dataFolder;     // persistent data; empty: beside the save file
   std::string cacheFolder;    // temporary cache; empty: under the system temp folder
   uint64_t seed = 1;
@@ -128,6 +128,9 @@ class World {
   // ---- services
   Random& random() { return *random_; }
   void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+  // A separate source for visual noise (shakes), so that it never uses up the game's draws.
+  Random& effectsRandom() { return *effectsRandom_; }
+  void SetEffectsRandom(std::unique_ptr<Random> random) { effectsRandom_ = std::move(random); }
   EventLog& events() { return events_; }
   DebugLog& log() { return log_; }
   Resources& resources() { return *resources_; }
@@ -168,6 +171,7 @@ class World {
   EventLog events_;
   DebugLog log_;
   std::unique_ptr<Random> random_;
+  std::unique_ptr<Random> effectsRandom_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<AudioManager> audio_;
   std::unique_ptr<PrefStore> prefs_;

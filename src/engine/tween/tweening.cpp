@@ -19,7 +19,7 @@ Driver* DriverOf(GameObject* object, bool create) {
 float Draw(World& world, float amount) {
   if (amount == 0) return 0;
   float a = std::fabs(amount);
-  return world.random().Range(-a, a);
+  return world.effectsRandom().Range(-a, a);
 }
 
 }  // namespace

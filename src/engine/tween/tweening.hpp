@@ -21,8 +21,8 @@ void MoveTo(GameObject* object, const Vec3& to, float seconds, GameObject* compl
             std::string onComplete = {});
 
 // Shakes the object around its rest position for `seconds`: every frame a new random offset per
-// axis in [-amount, amount] (world units, from world.random(); an axis with amount 0 draws
-// nothing), shrinking linearly to nothing; at the end it is back exactly at rest. A new shake
+// axis in [-amount, amount] (world units, from world.effectsRandom(), so game draws stay
+// countable; an axis with amount 0 draws nothing), shrinking linearly to nothing; at the end it is back exactly at rest. A new shake
 // replaces a running one and keeps the same rest.
 void ShakePosition(GameObject* object, const Vec3& amount, float seconds);
 

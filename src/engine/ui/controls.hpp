@@ -56,6 +56,7 @@ class Toggle : public Component {
   void SetValue(bool value);
 
   void Awake() override { ShowMark(); }
+  void Start() override { ShowMark(); }
   const MethodTable& Methods() const override;
 
  private:

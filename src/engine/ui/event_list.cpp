@@ -13,9 +13,16 @@ EventList::EventList(const EventList& other) : next_(other.next_) {
 }
 
 EventList& EventList::operator=(const EventList& other) {
+  if (this != &other) *this = EventList(other);
+  return *this;
+}
+
+EventList& EventList::operator=(EventList&& other) noexcept {
   if (this != &other) {
-    EventList copy(other);
-    *this = std::move(copy);
+    Clear();
+    entries_ = std::move(other.entries_);
+    other.entries_.clear();
+    next_ = other.next_;
   }
   return *this;
 }

@@ -30,7 +30,8 @@ class EventList {
   EventList(const EventList& other);
   EventList& operator=(const EventList& other);
   EventList(EventList&&) noexcept = default;
-  EventList& operator=(EventList&&) noexcept = default;
+  // Entries replaced by an assignment count as removed for a raise that is running.
+  EventList& operator=(EventList&& other) noexcept;
 
   // Appended: runs after the entries already there.
   Token Add(Handler handler);

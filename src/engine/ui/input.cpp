@@ -106,13 +106,15 @@ bool HasEnabledCollider(const GameObject& o) {
 std::string PathOf(const GameObject* o) { return o ? o->path() : std::string(); }
 }  // namespace
 
-std::string UIInput::WhyNot(const GameObject* object) const {
+std::string UIInput::WhyNot(const GameObject* object) const { return Check(object, true); }
+
+const char* UIInput::Check(const GameObject* object, bool withSwitch) const {
   if (!object) return "nothing there";
   if (!object->alive()) return "destroyed";
-  if (!enabled_) return "input off";
+  if (withSwitch && !enabled_) return "input off";
   if (!object->activeInHierarchy()) return "inactive";
   if (!HasEnabledCollider(*object)) return "no collider";
-  return {};
+  return "";
 }
 
 GameObject* UIInput::HitTest(Vec2 point) const {
@@ -176,7 +178,7 @@ bool UIInput::DoubleTap(GameObject* object) {
 }
 
 bool UIInput::Swipe(GameObject* start, SwipeDirection direction) {
-  GameObject* target = WhyNot(start).empty() ? start : nullptr;
+  GameObject* target = *Check(start, false) ? nullptr : start;
   nlohmann::json fields = {{"object", PathOf(target)}, {"direction", SwipeDirectionName(direction)}};
   if (!enabled_) {
     fields["why"] = "input off";

@@ -125,6 +125,8 @@ class UIInput {
     Vec2 point;
     double time;
   };
+  // The tap rules; "" when they let a tap through.
+  const char* Check(const GameObject* object, bool withSwitch) const;
   void Emit(std::string_view ev, const GameObject* object, std::string_view why, bool isDouble) const;
 
   World& world_;

@@ -85,7 +85,7 @@ TEST_F(TweeningTest, ANewMoveReplacesTheRunningOneWithoutItsCompletion) {
 
 TEST_F(TweeningTest, ShakeDecaysAndEndsExactlyAtRest) {
   auto* script = new ScriptedRandom;
-  world.SetRandom(std::unique_ptr<Random>(script));
+  world.SetEffectsRandom(std::unique_ptr<Random>(script));
   for (float v : {0.02f, -0.01f, 0.02f}) script->PushFloat(v);
   mover->localPosition = {1, 2, 3};
   tweening::ShakePosition(mover, {0.02f, 0, 0}, 0.5f);
@@ -101,13 +101,14 @@ TEST_F(TweeningTest, ShakeDecaysAndEndsExactlyAtRest) {
   Run(1, 0.125);
   EXPECT_EQ(mover->localPosition, (Vec3{1, 2, 3}));
   EXPECT_EQ(script->floatDraws(), 3);  // one axis, none in the last frame
+  EXPECT_EQ(world.random().draws(), 0);  // the game's own draws are untouched
   Run(3, 0.125);
   EXPECT_EQ(mover->localPosition, (Vec3{1, 2, 3}));
 }
 
 TEST_F(TweeningTest, ShakeAmountIsInWorldUnitsAndComposesWithAMove) {
   auto* script = new ScriptedRandom;
-  world.SetRandom(std::unique_ptr<Random>(script));
+  world.SetEffectsRandom(std::unique_ptr<Random>(script));
   for (int i = 0; i < 8; ++i) script->PushFloat(0.04f);
   auto* root = world.CreateObject("UI Root");
   root->localScale = {0.5f, 0.5f, 1};

@@ -1,0 +1,228 @@
+#include "engine/prefs.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/web.hpp"
+#include "engine/world.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+double Tidy(float f) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  double d = f;
+  if (ec == std::errc()) std::from_chars(buf, end, d);
+  return d;
+}
+
+// JSON has no NaN or infinity; they are written as text so that such a value does not turn the
+// whole file unreadable.
+json FloatToJson(float f) {
+  if (std::isnan(f)) return "nan";
+  if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+  return Tidy(f);
+}
+
+bool FloatFromJson(const json& j, float& out) {
+  if (j.is_number()) {
+    out = static_cast<float>(j.get<double>());
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const auto& s = j.get_ref<const std::string&>();
+  if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
+  else if (s == "inf") out = std::numeric_limits<float>::infinity();
+  else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
+  else return false;
+  return true;
+}
+
+bool IntFromJson(const json& j, int& out) {
+  constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (j.is_number_unsigned()) {
+    auto v = j.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(hi)) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (!j.is_number_integer()) return false;
+  auto v = j.get<std::int64_t>();
+  if (v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+json ValueToJson(const PrefStore::Value& v) {
+  if (auto* i = std::get_if<int>(&v)) return *i;
+  if (auto* f = std::get_if<float>(&v)) return FloatToJson(*f);
+  return std::get<std::string>(v);
+}
+
+// Reads the whole file or says why not. Every entry must be well-formed: a half-understood file
+// is treated as corrupt rather than partly loaded.
+bool Parse(const std::string& text, PrefStore::Values& out, std::string& why) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return why = "not JSON", false;
+  if (!doc.is_object()) return why = "not a JSON object", false;
+  auto values = doc.find("values");
+  if (values == doc.end() || !values->is_object()) return why = "no \"values\" object", false;
+  for (const auto& [key, entry] : values->items()) {
+    why = "bad entry \"" + key + "\"";
+    if (!entry.is_object() || entry.size() != 1) return false;
+    const std::string& type = entry.begin().key();
+    const json& x = entry.begin().value();
+    if (type == "int") {
+      int i;
+      if (!IntFromJson(x, i)) return false;
+      out.insert_or_assign(key, i);
+    } else if (type == "float") {
+      float f;
+      if (!FloatFromJson(x, f)) return false;
+      out.insert_or_assign(key, f);
+    } else if (type == "string" && x.is_string()) {
+      out.insert_or_assign(key, x.get<std::string>());
+    } else {
+      return false;
+    }
+  }
+  why.clear();
+  return true;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(World& world, std::string file)
+    : world_(world), path_(std::move(file)) {
+  if (!path_.empty()) Load();
+}
+
+std::string PrefStore::DefaultPath() {
+  fs::path base;
+  // XDG: a relative $XDG_DATA_HOME is to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+      const passwd* pw = getpwuid(getuid());
+      home = pw ? pw->pw_dir : nullptr;
+    }
+    base = home ? fs::path(home) / ".local" / "share" : fs::path(".");
+  }
+  return (base / "hotspring" / "prefs.json").string();
+}
+
+void PrefStore::Load() {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path_, ec))) return;  // first run
+  std::ifstream in;
+  if (fs::is_regular_file(fs::status(path_, ec))) in.open(path_, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    world_.log().Error("prefs: cannot read " + path_ + "; starting empty and leaving the file alone");
+    saveBlocked_ = true;
+    return;
+  }
+  Values loaded;
+  std::string why;
+  if (Parse(text.str(), loaded, why)) {
+    values_ = saved_ = std::move(loaded);
+    return;
+  }
+  std::string aside = path_ + ".corrupt";
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) && n < 1000; ++n)
+    aside = path_ + ".corrupt-" + std::to_string(n);
+  if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+    world_.log().Error("prefs: " + path_ + " is corrupt (" + why +
+                       ") and cannot be moved aside; starting empty and not saving over it");
+    saveBlocked_ = true;
+    return;
+  }
+  world_.log().Error("prefs: " + path_ + " is corrupt (" + why + "); moved aside to " + aside +
+                     ", starting fresh");
+}
+
+int PrefStore::GetInt(std::string_view key, int def) const {
+  auto it = values_.find(key);
+  auto* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : def;
+}
+
+float PrefStore::GetFloat(std::string_view key, float def) const {
+  auto it = values_.find(key);
+  auto* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+  return v ? *v : def;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string def) const {
+  auto it = values_.find(key);
+  auto* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v ? *v : def;
+}
+
+void PrefStore::Set(std::string_view key, Value value) {
+  json shown = ValueToJson(value);
+  values_.insert_or_assign(std::string(key), std::move(value));
+  world_.events().Emit("pref", {{"key", key}, {"value", std::move(shown)}, {"saved", false}});
+}
+
+void PrefStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PrefStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefStore::DeleteKey(std::string_view key) {
+  if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  world_.events().Emit("pref", {{"key", key}, {"value", nullptr}, {"saved", false}});
+}
+
+void PrefStore::DeleteAll() {
+  values_.clear();
+  world_.events().Emit("pref", {{"all", true}, {"value", nullptr}, {"saved", false}});
+}
+
+bool PrefStore::Save() {
+  if (saveBlocked_) {
+    world_.log().Error("prefs: not saving over the unreadable " + path_);
+    return false;
+  }
+  json values = json::object();
+  for (const auto& [key, v] : values_) {
+    const char* type = std::holds_alternative<int>(v) ? "int"
+                       : std::holds_alternative<float>(v) ? "float" : "string";
+    values[key] = json{{type, ValueToJson(v)}};
+  }
+  json doc = {{"version", 1}, {"values", std::move(values)}};
+  // Texts that are not valid UTF-8 are written with replacement characters instead of failing.
+  std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+  std::string error;
+  if (!path_.empty() && !WriteFile(path_, text, &error)) {
+    world_.log().Error("prefs: save failed: " + error);
+    return false;
+  }
+  saved_ = values_;
+  world_.events().Emit("pref", {{"saved", true}});
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/prefs.hpp"
+#include "engine/world.hpp"
+#include "engine/services/temp_dir.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  // A new world on the same save file: what the next launch of the game sees.
+  std::unique_ptr<World> Launch() {
+    WorldConfig config;
+    config.savePath = file;
+    return std::make_unique<World>(config);
+  }
+  std::vector<std::string> FilesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  TempDir dir;
+  std::string file = dir / "prefs.json";
+};
+
+TEST_F(PrefsTest, GettersFallBackToTheDefaultOnMissingKeysAndOtherTypes) {
+  auto w = Launch();
+  auto& p = w->prefs();
+  p.SetInt("i", 5);
+  p.SetFloat("f", 1.5f);
+  p.SetString("s", "x");
+  struct Row {
+    const char* key;
+    int i;
+    float f;
+    std::string s;
+  };
+  for (const Row& r : {Row{"i", 5, 2.5f, "d"}, Row{"f", 7, 1.5f, "d"}, Row{"s", 7, 2.5f, "x"},
+                       Row{"missing", 7, 2.5f, "d"}}) {
+    SCOPED_TRACE(r.key);
+    EXPECT_EQ(p.GetInt(r.key, 7), r.i);
+    EXPECT_EQ(p.GetFloat(r.key, 2.5f), r.f);
+    EXPECT_EQ(p.GetString(r.key, "d"), r.s);
+  }
+  EXPECT_EQ(p.GetInt("missing"), 0);
+  EXPECT_EQ(p.GetFloat("missing"), 0.0f);
+  EXPECT_EQ(p.GetString("missing"), "");
+  // A key changes type when written with another setter.
+  p.SetString("i", "now text");
+  EXPECT_EQ(p.GetInt("i", -1), -1);
+}
+
+TEST_F(PrefsTest, OnlySavedWritesSurviveTheNextLaunch) {
+  {
+    auto w = Launch();
+    auto& p = w->prefs();
+    p.SetInt("User.Review", 1);
+    p.SetInt("neg", INT_MIN);
+    p.SetFloat("User.HeartGuage", 0.1f);
+    p.SetFloat("nan", NAN);
+    p.SetFloat("inf", -INFINITY);
+    p.SetString("User.Stage_Clear", "1:0:0:0:0:0:0:0");
+    p.SetString("jp", "問い合わせ");
+    ASSERT_TRUE(p.Save());
+    p.SetInt("User.Review", 2);  // never saved: the app "crashes" here
+    p.SetInt("unsaved", 1);
+    EXPECT_EQ(p.saved().count("unsaved"), 0u);
+    EXPECT_EQ(std::get<int>(p.saved().at("User.Review")), 1);
+  }
+  auto w = Launch();
+  auto& p = w->prefs();
+  EXPECT_EQ(p.GetInt("User.Review"), 1);
+  EXPECT_FALSE(p.HasKey("unsaved"));
+  EXPECT_EQ(p.GetInt("neg"), INT_MIN);
+  EXPECT_EQ(p.GetFloat("User.HeartGuage"), 0.1f);
+  EXPECT_TRUE(std::isnan(p.GetFloat("nan")));
+  EXPECT_EQ(p.GetFloat("inf"), -INFINITY);
+  EXPECT_EQ(p.GetString("User.Stage_Clear"), "1:0:0:0:0:0:0:0");
+  EXPECT_EQ(p.GetString("jp"), "問い合わせ");
+  EXPECT_TRUE(w->log().lines().empty());
+}
+
+TEST_F(PrefsTest, WritesEmitUnsavedEventsAndSaveEmitsOne) {
+  auto w = Launch();
+  auto& p = w->prefs();
+  p.SetInt("a", 1);
+  p.SetFloat("b", 0.7f);
+  p.DeleteKey("a");
+  p.DeleteAll();
+  p.Save();
+  auto ev = w->events().Of("pref");
+  ASSERT_EQ(ev.size(), 5u);
+  EXPECT_EQ(ev[0]["key"], "a");
+  EXPECT_EQ(ev[0]["value"], 1);
+  EXPECT_EQ(ev[0]["saved"], false);
+  EXPECT_EQ(ev[1]["value"], 0.7);
+  EXPECT_TRUE(ev[2]["value"].is_null());
+  EXPECT_EQ(ev[3]["all"], true);
+  EXPECT_EQ(ev[4]["saved"], true);
+  EXPECT_FALSE(ev[4].contains("key"));
+}
+
+TEST_F(PrefsTest, DeleteAllReachesTheFileOnlyWithASave) {
+  {
+    auto w = Launch();
+    w->prefs().SetInt("a", 1);
+    w->prefs().SetInt("b", 2);
+    w->prefs().Save();
+    w->prefs().DeleteAll();
+    EXPECT_FALSE(w->prefs().HasKey("a"));
+  }
+  {
+    auto w = Launch();
+    EXPECT_EQ(w->prefs().GetInt("b"), 2);  // the delete was never saved
+    w->prefs().DeleteKey("a");
+    w->prefs().Save();
+    w->prefs().DeleteAll();
+    w->prefs().Save();
+  }
+  auto w = Launch();
+  EXPECT_TRUE(w->prefs().values().empty());
+}
+
+TEST_F(PrefsTest, ASaveCutShortLeavesTheOldFileInPlace) {
+  {
+    auto w = Launch();
+    w->prefs().SetInt("a", 1);
+    ASSERT_TRUE(w->prefs().Save());
+  }
+  // A save that died before its rename leaves a half-written temporary file beside the real one.
+  WriteAll(dir / "prefs.json.tmp-Xy12ab", "{\"values\": {\"a\": {\"in");
+  {
+    auto w = Launch();
+    EXPECT_EQ(w->prefs().GetInt("a"), 1);
+    EXPECT_TRUE(w->log().lines().empty());
+    w->prefs().SetInt("a", 2);
+    ASSERT_TRUE(w->prefs().Save());
+  }
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 2);
+  // Our own save left no temporary file behind; the stray one is not ours to delete.
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.tmp-Xy12ab"}));
+}
+
+TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
+  const char* cases[] = {
+      "",
+      "{not json",
+      "[]",
+      "{\"values\": 3}",
+      "{\"values\": {\"a\": {\"int\": \"1\"}}}",
+      "{\"values\": {\"a\": {\"int\": 4294967296}}}",
+      "{\"values\": {\"a\": {\"int\": 1, \"float\": 1}}}",
+      "{\"values\": {\"a\": {\"bool\": true}}}",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    fs::remove(dir / "prefs.json.corrupt");
+    WriteAll(file, text);
+    auto w = Launch();
+    EXPECT_TRUE(w->prefs().values().empty());
+    EXPECT_TRUE(w->log().Contains("moved aside to " + file + ".corrupt"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(ReadAll(dir / "prefs.json.corrupt"), text);
+  }
+  // A second corrupt file does not replace the first one set aside; saving starts a new file.
+  WriteAll(file, "garbage");
+  auto w = Launch();
+  EXPECT_EQ(ReadAll(dir / "prefs.json.corrupt-2"), "garbage");
+  w->prefs().SetInt("a", 1);
+  EXPECT_TRUE(w->prefs().Save());
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 1);
+}
+
+TEST(PrefsPath, DefaultFileFollowsXdg) {
+  std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_DATA_HOME", "/xdg/data", 1);
+  EXPECT_EQ(PrefStore::DefaultPath(), "/xdg/data/hotspring/prefs.json");
+  setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(PrefStore::DefaultPath(), "/home/player/.local/share/hotspring/prefs.json");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(PrefStore::DefaultPath(), "/home/player/.local/share/hotspring/prefs.json");
+  oldXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+// A headless world without a save file never touches the player's real save data.
+TEST(PrefStoreMemory, HeadlessWithoutFileKeepsValuesInMemory) {
+  engine::World world;  // headless, no savePath
+  EXPECT_TRUE(world.prefs().path().empty());
+  world.prefs().SetInt("User.Review", 1);
+  EXPECT_TRUE(world.prefs().Save());
+  EXPECT_EQ(std::get<int>(world.prefs().saved().at("User.Review")), 1);
+}
