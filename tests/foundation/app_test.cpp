@@ -51,7 +51,8 @@ TEST_F(AppTest, StartupReachesTheTitleAfterHalfASecondOnce) {
 }
 
 TEST_F(AppTest, RealTitleSceneIsNotReplaced) {
-  engine::World other;
+  testkit::TempDir otherDir;
+  engine::World other(testkit::ScratchConfig(otherDir));
   other.RegisterScene(kTitleScene, [](engine::World& world) { world.CreateObject("RealTitle"); });
   RegisterFoundation(other);
   other.LoadScene(kTitleScene);
@@ -140,7 +141,8 @@ TEST_F(AppTest, PerLanguageGridFolder) {
 }
 
 TEST(GlobalDataConstants, FloorMapsAndValues) {
-  engine::World w;
+  testkit::TempDir dir;
+  engine::World w(testkit::ScratchConfig(dir));
   auto* data = w.CreateObject("g")->AddComponent<GlobalData>();
   EXPECT_EQ(data->Map_FloorSecet.size(), 8u);
   EXPECT_EQ(data->Map_Onsen, (std::vector<std::string>{"bg10"}));

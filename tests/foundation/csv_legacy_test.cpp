@@ -36,7 +36,8 @@ TEST(OlderReaders, GridLoad) {
   EXPECT_EQ(MyCSVLoad::Split("", ':'), (std::vector<std::string>{""}));
   EXPECT_EQ(MyCSVLoad::ReplaceLF("a@b", '@'), "a\nb");
 
-  engine::World w;
+  testkit::TempDir dir;
+  engine::World w(testkit::ScratchConfig(dir));
   MyCSVLoad::DebugLogGrid({{"x"}});
   ASSERT_EQ(w.log().lines().size(), 3u);
   EXPECT_EQ(w.log().lines().front().text, "************ CSVLoadData_START *************");

@@ -120,7 +120,8 @@ TEST(ConversationTable, RowsAreSharedBetweenListTableAndQueue) {
 }
 
 TEST(ConversationTable, RowWithoutIndexIsLeftOut) {
-  engine::World w;
+  testkit::TempDir dir;
+  engine::World w(testkit::ScratchConfig(dir));
   auto rows = CsvReader::Parse("Name,Index\nTaro,1\nJiro");
   auto table = ConversationTable::FromRows(rows);
   EXPECT_EQ(table.size(), 1u);
@@ -130,7 +131,7 @@ TEST(ConversationTable, RowWithoutIndexIsLeftOut) {
 TEST(CsvLoader, ReadsFromTheJapaneseFolder) {
   testkit::TempAssets assets;
   assets.Write("CsvJP/Stage1.csv", "\xEF\xBB\xBFIndex,Sentence\r\n1,\"こんにちは,@世界\"\r\n");
-  engine::WorldConfig config;
+  engine::WorldConfig config = testkit::ScratchConfig(assets);
   config.assetsRoot = assets.root();
   engine::World w(config);
   auto rows = CsvLoader::LoadCSVToDictionary("Stage1");

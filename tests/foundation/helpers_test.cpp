@@ -46,7 +46,8 @@ TEST_F(HelpersTest, TransformFamilies) {
       {"AddLocalEulerAnglesZ", [](GameObject* o) { TE::AddLocalEulerAnglesZ(o, 5); }, localEuler, {0, 0, 25}},
   };
   for (const auto& c : cases) {
-    engine::World fresh;
+    testkit::TempDir dir;
+    engine::World fresh(testkit::ScratchConfig(dir));
     auto* parent = fresh.CreateObject("p");
     parent->localPosition = {10, 0, 0};
     parent->localScale = {2, 2, 1};
