@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/widget.hpp"
 #include "engine/world.hpp"
+#include "screens/screen_links.hpp"
 
 namespace game {
 
@@ -15,7 +16,10 @@ class TimerProgressBarController;
 
 // The game scene's references to its layers, views, bars and templates. All of them are set by
 // the scene builder; no code assigns them, except that the return to the title clears goFogs.
-class SceneGameController : public engine::Component {
+// The conversation window's text labels.
+using TextLabel = engine::Label;
+
+class SceneGameController : public engine::Component, public GameSceneHolder {
  public:
   engine::Ref<engine::UICamera> goCamera;
   engine::TemplateRef StartAnimationPrefabsRef;
@@ -42,13 +46,15 @@ class SceneGameController : public engine::Component {
   engine::Ref<engine::GameObject> goDebugBtns;
   engine::Ref<engine::GameObject> OButtonMenu;
   engine::Ref<engine::Texture> goTextureBG;
-  engine::Ref<engine::Label> lb_Typing;
-  engine::Ref<engine::Label> lb_name;
+  engine::Ref<TextLabel> lb_Typing;
+  engine::Ref<TextLabel> lb_name;
   engine::Ref<engine::Label> lb_TestTimer;
   engine::Ref<engine::Label> lb_CurrentIndex;
   engine::Ref<engine::Sprite> sp_RoomName;
   engine::Ref<TimerProgressBarController> mProgressBar;
   engine::Ref<BottomViewController> goBottomView;
+
+  engine::GameObject* HeaderFooter() const override { return goHeaderFotter.get(); }
 };
 
 }  // namespace game

@@ -13,17 +13,23 @@
 #include "foundation/extended_behavior.hpp"
 #include "foundation/types.hpp"
 #include "stage/scene_game_controller.hpp"
+#include "stage/views/stage_base_link.hpp"
 
 namespace game {
 
+class BottomViewController;
 class ItemBarController;
+class TimerProgressBarController;
 class GameOverViewController;
 
 // The stage engine: plays one stage from its conversation tables. Stage scripts derive from it,
 // override the hooks and call the operations below. Table cells, delayed calls, routines and
 // tween callbacks reach it by name through Methods(), which lists exactly the hooks and the
 // engine operations that data may name.
-class StageBase : public ExtendedBehavior {
+// The name plate's text for a "Name" code.
+std::string NamePlateText(const std::string& code);
+
+class StageBase : public ExtendedBehavior, public StageBaseLink {
  public:
   static constexpr float DebugFadeTimer = 0.1f;
   static constexpr float defaultSpeed = 0.05f;
@@ -34,8 +40,8 @@ class StageBase : public ExtendedBehavior {
   engine::Ref<engine::GameObject> goImageFront;
   engine::Ref<engine::Texture> goTextureBG;
   engine::Ref<ItemBarController> goItemBarController;
-  engine::Ref<engine::Label> lb_Typing;
-  engine::Ref<engine::Label> lb_name;
+  engine::Ref<TextLabel> lb_Typing;
+  engine::Ref<TextLabel> lb_name;
 
  private:
   std::deque<RowPtr> scripts;
@@ -106,7 +112,7 @@ class StageBase : public ExtendedBehavior {
   virtual void CustomFunc04() {}
   virtual void CustomFunc18() {}
   virtual void Break02() {}
-  virtual void ButtonNavigationClicked(NavigationDirection dir) { (void)dir; }
+  void ButtonNavigationClicked(NavigationDirection dir) override { (void)dir; }
   // The start-up hook: a stage script sets mCurrentStage, then calls this.
   void Start() override;
   virtual void CustomFunc02() {}
@@ -127,11 +133,11 @@ class StageBase : public ExtendedBehavior {
   std::shared_ptr<const engine::TextureAsset> LoadTexture(std::string_view path) const;
 
   // ---- conversations
-  void ShowConversationAtIndex(std::string index);
-  void OnButtonNextClicked();
-  void OnButtonSkipClicked();
+  void ShowConversationAtIndex(std::string index) override;
+  void OnButtonNextClicked() override;
+  void OnButtonSkipClicked() override;
   void CallFunctionFromString(std::string name, std::string parameter);
-  std::string GetItemValue(std::string index, std::string column);
+  std::string GetItemValue(std::string index, std::string column) override;
   void ShowFrontImage(std::string list);
   void ShowCharacterImage(std::string character, std::string body, std::string pose, std::string face);
   void PlayBGM(std::string name);
@@ -152,12 +158,12 @@ class StageBase : public ExtendedBehavior {
   void ShowNavigationBar();
   void ShowNavigationBarH(engine::GameObject* sceneManager);
   void HideAllBar();
-  bool isNavigationShow() const;
+  bool isNavigationShow() const override;
   bool isNavigationShowH() const;
   void SetupVerticalArrow(int number, bool show);
   void MoveToBg22();
   void playStageBGM();
-  void ShowDetailOfItem(std::string index);
+  void ShowDetailOfItem(std::string index) override;
 
   // ---- gauge, monsters, game over, recovery
   void AddDamagePercent();
@@ -205,8 +211,6 @@ class StageBase : public ExtendedBehavior {
   engine::GameObject* menu() const { return goMenu.get(); }
   engine::GameObject* gameOverView() const { return goGameOver.get(); }
   engine::Texture* effectRed() const { return uitEffectRed.get(); }
-  // True from the end of a conversation until the next conversation or notice opens.
-  bool conversationEnded() const { return ended_; }
 
  private:
   void SetupValue();
@@ -219,9 +223,40 @@ class StageBase : public ExtendedBehavior {
   void ShowTextTyping(const std::string& text, const std::string& colorCode);
   void ShowName(const std::string& code);
 
-  bool ended_ = false;
+  // Helpers shared by the operations.
+  std::string Cell(const Row& row, std::string_view column) const;
+  void SetInput(bool on);
+  BottomViewController* BottomView() const;
+  TimerProgressBarController* Gauge() const;
+  float FadeTime(float seconds) const;
+  void SweepTopPanel();
+  // Plays the fade texture's tween back to transparent; at its end input on, the tween gone, the
+  // top panel swept, then `then`. False (and nothing done) without a fade texture with a tween.
+  bool ReverseFade(float seconds, std::function<void()> then);
+  // Runs f only while this stage lives; for callbacks that other objects hold.
+  template <class F>
+  std::function<void()> Guarded(F f) {
+    engine::Ref<StageBase> self = ref<StageBase>();
+    return [self, f]() mutable {
+      if (self) f();
+    };
+  }
+  engine::GameObject* NewFadeTexture(engine::GameObject* parent, float alpha);
+  void ApplyBackground(const std::string& room);
+  void HideFrontImage();
+  void EmitRow(const Row& row, const std::string& plate);
+  void StartFadeEffect(const Row& row, bool white);
+  float TimerOf(const Row& row);
+  void OpenQueue(const RowList& rows, const std::string& index);
+
+  std::string tableName_;
+  bool ended_ = true;
   bool leaving_ = false;
   bool recoverAsked_ = false;
+
+ public:
+  // A conversation, notice or item detail is on screen and has not ended yet.
+  bool conversationOpen() const { return !ended_; }
 };
 
 }  // namespace game

@@ -1,0 +1,31 @@
+#include "screens/menu_view_controller.hpp"
+
+#include "screens/screen_links.hpp"
+
+namespace game {
+
+void MenuViewController::Start() { SetupButton(); }
+
+void MenuViewController::SetupButton() {
+  auto self = ref<MenuViewController>();
+  auto close = [self] {
+    if (auto* menu = self.get(); menu && menu->OnClose) {
+      auto onClose = menu->OnClose;  // the opener destroys the menu in it
+      onClose();
+    }
+  };
+  ListenTap(oButtonTitle.get(), "cancel", close);
+  ListenTap(oButtonClose.get(), "cancel", close);
+}
+
+const engine::MethodTable& MenuViewController::Methods() const {
+  using T = MenuViewController;
+  static const engine::MethodTable table = [this] {
+    engine::MethodTable t(&ExtendedBehavior::Methods());
+    t.Add("SetupButton", &T::SetupButton);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace game
