@@ -1,5 +1,6 @@
 #include "foundation/app_manager.hpp"
 
+#include "engine/audio.hpp"
 #include "engine/world.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ void AppManager::Awake() {
   AppManagerInstance = this;
 }
 
-void AppManager::Start() {}
+void AppManager::Start() { world().audio().SetVolume(fBGMVolme); }
 
 void AppManager::OnApplicationPause(bool paused) {
   world().log().Info(paused ? "applicationWillResignActive or onPause" : "applicationDidBecomeActive or onResume");

@@ -1,5 +1,7 @@
 #include "foundation/extended_behavior.hpp"
 
+#include "engine/audio.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 
 namespace game {
@@ -15,6 +17,16 @@ engine::Routine ExtendedBehavior::_wait(float seconds, std::function<void()> cal
 
 engine::GameObject* ExtendedBehavior::AddChild(engine::GameObject* parent, std::string_view path) {
   return world().AddChild(parent, path);
+}
+
+void ExtendedBehavior::AddEventListener(engine::GameObject* target, std::string sound, std::function<void()> callback) {
+  auto* listener = engine::UIEventListener::Get(target);
+  if (!listener) return;
+  engine::World* w = &world();
+  listener->onClick.Add([w, sound = std::move(sound), callback = std::move(callback)] {
+    if (!sound.empty()) w->audio().PlaySound(sound);
+    if (callback) callback();
+  });
 }
 
 void ExtendedBehavior::RemoveAllChild(engine::GameObject* parent) {

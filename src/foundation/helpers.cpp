@@ -5,6 +5,7 @@
 
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/widget.hpp"
+#include "foundation/message_buttons.hpp"
 
 namespace game {
 
@@ -155,6 +156,17 @@ void MyMethod::ctrlChild(GameObject*& obj, std::string_view childName, bool acti
       child->SetActive(active);
       return;
     }
+}
+
+void MyMethod::setBm(GameObject*& obj, std::string_view method, MyDT::EnumBtnTarget target,
+                     std::vector<std::string> args, bool wait) {
+  if (method.empty() || !obj || !obj->alive()) return;
+  auto* button = obj->GetComponent<BtnMng_Df>();
+  if (!button) button = obj->AddComponent<BtnMng_Df>();
+  button->strFuncName = std::string(method);
+  button->BtnTarget = target;
+  button->strArrArg = std::move(args);
+  button->bWait = wait;
 }
 
 void MyMethod::setOnTag(std::string_view tag) {

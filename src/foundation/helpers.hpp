@@ -116,6 +116,9 @@ struct MyMethod {
   static engine::GameObject* setObj(std::string_view path, std::string_view tag, engine::GameObject*& obj);
   static void setObj(std::string_view path, std::string_view tag);
   static void ctrlChild(engine::GameObject*& obj, std::string_view childName, bool active);
+  // Sets up the older message button on the object, when a method is named.
+  static void setBm(engine::GameObject*& obj, std::string_view method, MyDT::EnumBtnTarget target,
+                    std::vector<std::string> args, bool wait);
 
   static void setOnTag(std::string_view tag);
   static void setOffTag(std::string_view tag);

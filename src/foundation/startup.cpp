@@ -4,6 +4,7 @@
 #include "engine/ui/widget.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/pp_manager.hpp"
 #include "foundation/scene_base.hpp"
 
 namespace game {
@@ -13,6 +14,7 @@ engine::GameObject* BuildManagerObject(engine::World& world, const ManagerExtras
   managers->tag = "AppManager";
   managers->AddComponent<AppManager>();
   managers->AddComponent<GlobalData>();
+  managers->AddComponent<PPManager>();
   if (extras) extras(*managers);
   return managers;
 }

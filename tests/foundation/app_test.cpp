@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio.hpp"
 #include "engine/resources.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/cyclic_list.hpp"
@@ -153,6 +154,22 @@ TEST(GlobalDataConstants, FloorMapsAndValues) {
   cursor.MoveNext();
   cursor.MovePrevious();
   EXPECT_EQ(cursor.Current(), "bg10");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(AppManagerVolume, GlobalVolumeComesFromTheSceneValueAtStart) {
+  testkit::TempDir dir;
+  engine::World w(testkit::ScratchConfig(dir));
+  auto* app = BuildManagerObject(w)->GetComponent<AppManager>();
+  app->fBGMVolme = 0.4f;
+  EXPECT_FLOAT_EQ(w.audio().volume(), 1.f);
+  w.Step();
+  EXPECT_FLOAT_EQ(w.audio().volume(), 0.4f);
 }
 
 }  // namespace

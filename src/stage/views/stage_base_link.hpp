@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "foundation/types.hpp"
+
+namespace game {
+
+// What the conversation window calls on the stage engine, with StageBase's own signatures, so
+// that StageBase implements it by naming it as a base. The window finds it on the object tagged
+// "SceneManager"; tests put a stand-in stage there.
+class StageBaseLink {
+ public:
+  virtual ~StageBaseLink() = default;
+  virtual void ButtonNavigationClicked(NavigationDirection dir) = 0;
+  virtual void OnButtonNextClicked() = 0;
+  virtual void OnButtonSkipClicked() = 0;
+  virtual bool isNavigationShow() const = 0;
+  virtual void ShowConversationAtIndex(std::string index) = 0;
+  virtual void ShowDetailOfItem(std::string index) = 0;
+  // Queues the rows of the conversation and returns the first row's cell in that column.
+  virtual std::string GetItemValue(std::string index, std::string column) = 0;
+};
+
+// The trick box's swipe count (Stage4); closing the box view resets it.
+class TrickBoxStage {
+ public:
+  virtual ~TrickBoxStage() = default;
+  virtual void resetBoxStep() = 0;
+};
+
+}  // namespace game
