@@ -14,6 +14,7 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
 #include "stage/scene_game_controller.hpp"
+#include "stage/stage_base.hpp"
 
 namespace game {
 
@@ -84,27 +85,37 @@ void BottomViewController::Start() {
     };
   };
   if (auto* nav = goNavigation.get()) {
-    kit::Listen(nav->Find("Sprite_Left"), "view",
+    AddEventListener(nav->Find("Sprite_Left"), "view",
                      onStage([](StageBaseLink& s) { s.ButtonNavigationClicked(NavigationDirection::Left); }));
-    kit::Listen(nav->Find("Sprite_Right"), "view",
+    AddEventListener(nav->Find("Sprite_Right"), "view",
                      onStage([](StageBaseLink& s) { s.ButtonNavigationClicked(NavigationDirection::Right); }));
   }
-  kit::Listen(oButtonSkip.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonNextClicked(); }));
-  kit::Listen(oButtonSkipConversation.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonSkipClicked(); }));
+  AddEventListener(oButtonSkip.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonNextClicked(); }));
+  AddEventListener(oButtonSkipConversation.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonSkipClicked(); }));
   SetActive(oButtonSkipConversation, true);
-  kit::Listen(oButtonZoomout.get(), "cancel", [self] {
+  AddEventListener(oButtonZoomout.get(), "cancel", [self] {
     if (auto* view = self.get()) view->OnZoomoutClicked();
   });
 }
 
-StageBaseLink* BottomViewController::stage() const {
-  if (auto* c = mStageBaseController.get()) return dynamic_cast<StageBaseLink*>(c);
-  auto* manager = world().FindWithTag("SceneManager");
-  if (!manager) return nullptr;
-  auto* link = manager->GetComponent<StageBaseLink>();
-  if (!link) return nullptr;
-  const_cast<BottomViewController*>(this)->mStageBaseController = dynamic_cast<engine::Component*>(link);
-  return link;
+StageBaseLink* BottomViewController::stage() {
+  engine::Component* found = mStageBaseController.get();
+  if (!found) {
+    auto* manager = world().FindWithTag("SceneManager");
+    if (!manager) return nullptr;
+    if (auto* link = manager->GetComponent<StageBaseLink>()) {
+      found = dynamic_cast<engine::Component*>(link);
+    } else {
+      found = manager->GetComponent<StageBase>();
+    }
+    if (!found) return nullptr;
+    mStageBaseController = found;
+  }
+  if (auto* link = dynamic_cast<StageBaseLink*>(found)) return link;
+  auto* engineStage = dynamic_cast<StageBase*>(found);
+  if (!engineStage) return nullptr;
+  if (!forwarder_ || forwarder_->target() != engineStage) forwarder_ = std::make_shared<StageBaseForwarder>(engineStage);
+  return forwarder_.get();
 }
 
 // ---- view switches
@@ -311,7 +322,7 @@ void BottomViewController::ResetBoxStep(const char* who) {
   auto* manager = world().FindWithTag("SceneManager");
   if (auto* box = manager ? manager->GetComponent<TrickBoxStage>() : nullptr) {
     box->resetBoxStep();
-  } else {
+  } else if (!manager || !world().SendMessage(manager, "resetBoxStep", {}, false)) {
     world().log().Warning(std::string(who) + ": no Stage4 on \"SceneManager\"");
   }
 }

@@ -443,7 +443,7 @@ class BoardTest : public ViewsTest {
   // Taps the element of toggle i that shows now.
   void Flip(int i) {
     auto* toggle = board->Find("Go0" + std::to_string(i + 1));
-    auto* button = toggle->GetComponent<game::kit::MyButton>();
+    auto* button = toggle->GetComponent<game::MyButton>();
     ASSERT_TRUE(Tap(button->arrayObject[static_cast<size_t>(button->GetCurrentActive())].get()));
   }
   int wins = 0;
