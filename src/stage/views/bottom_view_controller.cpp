@@ -8,11 +8,12 @@
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
-#include "stage/views/view_kit.hpp"
+#include "stage/views/swipe_ray_caster.hpp"
 #include "stage/views/view_templates.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
+#include "foundation/app_manager.hpp"
 #include "stage/scene_game_controller.hpp"
 #include "stage/stage_base.hpp"
 
@@ -41,6 +42,12 @@ void SetAlphaOf(GameObject* object, float alpha) {
   } else if (auto* p = object->GetComponent<engine::Panel>()) {
     p->SetAlpha(alpha);
   }
+}
+
+// AppManager's current stage; -1 without an AppManager.
+int CurrentStageNumber() {
+  auto* app = AppManager::instance();
+  return app ? app->iChallengeStgNum() : -1;
 }
 
 // The scene reference holder on "SceneManager".
@@ -248,7 +255,7 @@ void BottomViewController::ShowItemView(ItemKind kind) {
     case ItemKind::ItemKey: index = "13", picture = "Item/item04_key"; break;
     case ItemKind::ItemStone: index = "6", picture = "Item/item06_stone"; break;
     case ItemKind::ItemMirrorPiece:
-      index = kit::CurrentStageNumber() == 7 ? "17" : "7", picture = "Item/item07_mirror";
+      index = CurrentStageNumber() == 7 ? "17" : "7", picture = "Item/item07_mirror";
       break;
     case ItemKind::ItemBook: index = "2", picture = "Item/item08_kitan"; break;
     case ItemKind::ItemLeg: index = "9", picture = "Item/item09_leg"; break;
@@ -367,7 +374,7 @@ void BottomViewController::SetupBox() {
   auto* camera = world().FindWithTag("MainCamera");
   for (const char* path : kKarakuriBoxColliders) {
     auto* collider = box->Find(path);
-    auto* caster = collider ? collider->GetComponent<kit::SwipeRayCaster>() : nullptr;
+    auto* caster = collider ? collider->GetComponent<SwipeRayCaster>() : nullptr;
     if (!caster) {
       world().log().Warning(std::string("SetupBox: no swipe ray caster at ") + path);
       continue;

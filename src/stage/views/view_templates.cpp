@@ -5,7 +5,7 @@
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
 #include "foundation/widgets.hpp"
-#include "stage/views/view_kit.hpp"
+#include "stage/views/swipe_ray_caster.hpp"
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
@@ -93,7 +93,7 @@ void BuildKarakuriBox(GameObject& root) {
         next = world.CreateObject(part, at);
         if (rest.empty()) {
           next->AddComponent<engine::BoxCollider>();
-          next->AddComponent<kit::SwipeRayCaster>();
+          next->AddComponent<SwipeRayCaster>();
         } else if (part.rfind("Parts", 0) == 0) {
           auto* s = next->AddComponent<engine::Sprite>();
           s->atlas = "Atlas_Stage4";

@@ -7,14 +7,11 @@
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 
-namespace game::kit {
+namespace game {
 
 class SwipeRayCaster : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> cameras;
 };
 
-// The current stage number (AppManager's iChallengeStgNum; -1 without an AppManager).
-int CurrentStageNumber();
-
-}  // namespace game::kit
+}  // namespace game
