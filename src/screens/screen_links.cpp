@@ -1,0 +1,26 @@
+#include "screens/screen_links.hpp"
+
+#include <string>
+
+#include "engine/world.hpp"
+
+namespace game {
+
+void ScreenServices::ShowBanner(int slot, bool show) {
+  if (ctrlShowBanner) {
+    ctrlShowBanner(slot, show);
+    return;
+  }
+  if (auto* world = engine::World::Current())
+    world->log().Info("ctrlShowBanner " + std::to_string(slot) + (show ? " true" : " false"));
+}
+
+void ScreenServices::Share() {
+  if (call_SNS_Default) {
+    call_SNS_Default();
+    return;
+  }
+  if (auto* world = engine::World::Current()) world->log().Info("call_SNS_Default");
+}
+
+}  // namespace game

@@ -1,0 +1,190 @@
+#include "screens/screen_templates.hpp"
+
+#include <string>
+
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/input.hpp"
+#include "engine/ui/sprite.hpp"
+#include "screens/game_over_view_controller.hpp"
+#include "screens/menu_view_controller.hpp"
+#include "screens/stage_clear_view_controller.hpp"
+#include "screens/stage_view_controller.hpp"
+#include "screens/start_animation_controller.hpp"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Sprite;
+
+namespace {
+
+constexpr const char* kAtlas = "Screens";
+
+Sprite* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, int depth, float w,
+                  float h) {
+  GameObject* o = parent.world().CreateObject(name, &parent);
+  auto* s = o->AddComponent<Sprite>();
+  s->atlas = kAtlas;
+  s->spriteName = sprite;
+  s->depth = depth;
+  s->width = w;
+  s->height = h;
+  return s;
+}
+
+GameObject* AddButton(GameObject& parent, const std::string& name, const std::string& sprite, int depth,
+                      engine::Vec3 at) {
+  Sprite* s = AddSprite(parent, name, sprite, depth, 240, 80);
+  s->gameObject()->localPosition = at;
+  s->gameObject()->AddComponent<engine::BoxCollider>();
+  return s->gameObject();
+}
+
+// A full-screen picture that takes taps, so nothing under the view can be reached.
+Sprite* AddBlocker(GameObject& parent, const std::string& sprite, int depth) {
+  Sprite* s = AddSprite(parent, "Blocker", sprite, depth, 750, 1334);
+  s->gameObject()->AddComponent<engine::BoxCollider>();
+  return s;
+}
+
+template <class T>
+T* AddDisabledTween(GameObject* o, float duration, float delay) {
+  auto* tween = o->AddComponent<T>();
+  tween->duration = duration;
+  tween->delay = delay;
+  tween->SetEnabled(false);
+  return tween;
+}
+
+}  // namespace
+
+void BuildStartAnimationView(GameObject& root) {
+  root.AddComponent<engine::Widget>()->depth = 200;
+  // Black until the stage has been named, then it fades and the title goes with it.
+  Sprite* bg = AddSprite(root, "Sprite_Background", "stagetitle_bg", 200, 750, 1334);
+  auto* bgFade = AddDisabledTween<engine::TweenAlpha>(bg->gameObject(), 1.0f, 2.0f);
+  bgFade->from = 1;
+  bgFade->to = 0;
+
+  Sprite* line = AddSprite(root, "Sprite_Line", "stagetitle_line", 201, 600, 8);
+  line->SetAlpha(0);
+  auto* lineMove = AddDisabledTween<engine::TweenPosition>(line->gameObject(), 0.5f, 0);
+  lineMove->from = {-300, -60, 0};
+  lineMove->to = {0, -60, 0};
+  line->gameObject()->localPosition = lineMove->from;
+  auto* lineFade = AddDisabledTween<engine::TweenAlpha>(line->gameObject(), 0.5f, 0);
+  lineFade->from = 0;
+  lineFade->to = 1;
+
+  Sprite* number = AddSprite(root, "Sprite_StageNum", "stagetitle00", 202, 400, 120);
+  number->SetAlpha(0);
+  auto* numberMove = AddDisabledTween<engine::TweenPosition>(number->gameObject(), 0.5f, 0.3f);
+  numberMove->from = {0, 60, 0};
+  numberMove->to = {0, 20, 0};
+  number->gameObject()->localPosition = numberMove->from;
+  auto* numberFade = AddDisabledTween<engine::TweenAlpha>(number->gameObject(), 0.5f, 0.3f);
+  numberFade->from = 0;
+  numberFade->to = 1;
+
+  auto* view = root.AddComponent<StartAnimationController>();
+  view->go_BG = bg->gameObject();
+  view->go_line = line->gameObject();
+  view->go_StageNum = number->gameObject();
+}
+
+void BuildGameOverView(GameObject& root) {
+  root.AddComponent<engine::Panel>()->depth = 100;
+  AddBlocker(root, "gameover_bg", 0);
+
+  GameObject* ads = root.world().CreateObject("Ads", &root);
+  ads->AddComponent<engine::Widget>()->SetAlpha(0);
+  AddSprite(*ads, "Message", "gameover_ads", 1, 600, 300);
+  GameObject* watch = AddButton(*ads, "Button_Watch", "gameover_watch", 2, {0, -100, 0});
+  GameObject* close = AddButton(*ads, "Button_Close", "gameover_close", 2, {0, -220, 0});
+  ads->SetActive(false);
+
+  GameObject* plain = root.world().CreateObject("NoAds", &root);
+  plain->AddComponent<engine::Widget>()->SetAlpha(0);
+  AddSprite(*plain, "Message", "gameover_plain", 1, 600, 300);
+  GameObject* main = AddButton(*plain, "Button_Main", "gameover_title", 2, {0, -100, 0});
+  GameObject* second = AddButton(*plain, "Button_Second", "gameover_title2", 2, {0, -220, 0});
+  plain->SetActive(false);
+
+  auto* view = root.AddComponent<GameOverViewController>();
+  view->oGameobjAds = ads;
+  view->oGameobjNoAds = plain;
+  view->oViewAdsButton = watch;
+  view->oCloseButton = close;
+  view->oMainGameButton = main;
+  view->oViewAdsTestButton = second;
+}
+
+void BuildStageClearView(GameObject& root) {
+  // Transparent until the stage engine fades it in.
+  auto* rootWidget = root.AddComponent<engine::Widget>();
+  rootWidget->depth = 300;
+  rootWidget->SetAlpha(0);
+  AddBlocker(root, "clear_bg", 300);
+  GameObject* next = AddButton(root, "Button_Next", "clear_next", 302, {0, -200, 0});
+  GameObject* home = AddButton(root, "Button_Home", "clear_home", 302, {0, -320, 0});
+  GameObject* line = AddButton(root, "Button_Line", "share_line", 302, {-150, -440, 0});
+  GameObject* tw = AddButton(root, "Button_TW", "share_tw", 302, {150, -440, 0});
+  // Over everything of the view; transparent until a leaving button plays it back to black.
+  Sprite* fade = AddSprite(root, "FadeBlack", "black", 320, 750, 1334);
+  fade->SetAlpha(0);
+  auto* fadeTween = AddDisabledTween<engine::TweenAlpha>(fade->gameObject(), 2.0f, 0);
+  fadeTween->from = 1;
+  fadeTween->to = 0;
+  fadeTween->Sample(1);
+  fade->gameObject()->SetActive(false);
+
+  auto* view = root.AddComponent<StageClearViewController>();
+  view->goFadeBlack = fade->gameObject();
+  view->taFadeBlack = fadeTween;
+  view->goNextButton = next;
+  view->goGoHomeButton = home;
+  view->goSnsButtonLine = line;
+  view->goSnsButtonTW = tw;
+}
+
+void BuildMenuView(GameObject& root) {
+  // Transparent until its opener fades it in.
+  auto* rootWidget = root.AddComponent<engine::Widget>();
+  rootWidget->depth = 400;
+  rootWidget->SetAlpha(0);
+  AddBlocker(root, "menu_bg", 400);
+  GameObject* title = AddButton(root, "Button_Title", "menu_title", 401, {0, 100, 0});
+  GameObject* close = AddButton(root, "Button_Close", "menu_close", 401, {0, -100, 0});
+  auto* view = root.AddComponent<MenuViewController>();
+  view->oButtonTitle = title;
+  view->oButtonClose = close;
+}
+
+void BuildStageView(GameObject& root) {
+  root.AddComponent<engine::Panel>()->depth = 50;
+  AddBlocker(root, "stageselect_bg", 0);
+  GameObject* close = AddButton(root, "Button_Close", "stageselect_close", 2, {0, -500, 0});
+  GameObject* buttons = root.world().CreateObject("Buttons", &root);
+  for (int i = 0; i < 8; ++i) {
+    float x = (i % 2 == 0) ? -160.0f : 160.0f;
+    float y = 300.0f - 130.0f * static_cast<float>(i / 2);
+    GameObject* b = AddButton(*buttons, "Stage" + std::to_string(i), "stageselect_" + std::to_string(i), 2, {x, y, 0});
+    b->SetActive(false);
+  }
+  Sprite* fade = AddSprite(root, "FadeBlack", "black", 10, 750, 1334);
+  fade->gameObject()->SetActive(false);
+  auto* view = root.AddComponent<StageViewController>();
+  view->oButtonClose = close;
+  view->oButtons = buttons;
+  view->goFadeBlack = fade->gameObject();
+}
+
+void RegisterScreenTemplates(engine::World& world) {
+  world.RegisterTemplate(std::string(kStartAnimationTemplate), BuildStartAnimationView);
+  world.RegisterTemplate(std::string(kGameOverTemplate), BuildGameOverView);
+  world.RegisterTemplate(std::string(kStageClearTemplate), BuildStageClearView);
+  world.RegisterTemplate(std::string(kMenuViewTemplate), BuildMenuView);
+  world.RegisterTemplate(std::string(kStageViewTemplate), BuildStageView);
+}
+
+}  // namespace game

@@ -1,0 +1,253 @@
+#include "stage/scene_game.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/world.hpp"
+#include "screens/screen_templates.hpp"
+#include "stage/bars/bars_objects.hpp"
+#include "stage/bars/timer_progress_bar_controller.hpp"
+#include "stage/script_set.hpp"
+#include "stage/stage_audio.hpp"
+#include "stage/stage_base.hpp"
+#include "stage/views/bottom_view_controller.hpp"
+#include "stage/views/view_templates.hpp"
+
+namespace game {
+
+using engine::GameObject;
+using engine::World;
+
+namespace {
+
+constexpr float kScreenW = 750, kScreenH = 1334;
+
+GameObject* Make(World& world, const std::string& name, GameObject* parent) {
+  return world.CreateObject(name, parent);
+}
+
+engine::Sprite* AddSprite(GameObject* obj, const std::string& atlas, const std::string& sprite, int depth) {
+  auto* s = obj->AddComponent<engine::Sprite>();
+  s->atlas = atlas;
+  s->spriteName = sprite;
+  s->depth = depth;
+  return s;
+}
+
+engine::Texture* FullScreenTexture(GameObject& root) {
+  auto* t = root.AddComponent<engine::Texture>();
+  t->width = kScreenW;
+  t->height = kScreenH;
+  return t;
+}
+
+// A tappable sprite whose taps send a message to the object tagged "SceneManager" by name.
+GameObject* MessageButton(World& world, const std::string& name, GameObject* parent, GameObject* target,
+                          const std::string& method) {
+  GameObject* button = Make(world, name, parent);
+  AddSprite(button, "Atlas_GameUI", name, 40);
+  button->AddComponent<engine::BoxCollider>();
+  if (target) engine::UIEventListener::Get(button)->onClick.Add(target, method);
+  return button;
+}
+
+// Sounds and music every stage's audio object carries.
+std::vector<std::pair<std::string, double>> CommonAudio() {
+  std::vector<std::pair<std::string, double>> items;
+  for (const char* sound : {"subtitle", "cancel", "view", "doki", "kodou", "monster_surprise", "jyousyou",
+                            "gameover", "kaifuku", "message", "item", "button", "itemselect", "kakon1", "start",
+                            "clear"})
+    items.emplace_back(sound, 0.4);
+  for (const char* music : {"bgm_main", "bgm_shiniki", "roten"}) items.emplace_back(music, 60.0);
+  return items;
+}
+
+void RegisterStageTemplates(World& world) {
+  // The plain full-screen texture: fade textures, front images, the red pulse. No collider, so a
+  // transparent copy left behind never catches taps.
+  world.RegisterTemplate(kTextureTemplate, [](GameObject& root) { FullScreenTexture(root); });
+  world.RegisterTemplate("PrefabsCommon/TextureWhite", [](GameObject& root) {
+    FullScreenTexture(root)->SetTexture("BG/white");
+  });
+  // The gauge-over overlay blocks taps for its six seconds.
+  world.RegisterTemplate("PrefabsCommon/GuageOver", [](GameObject& root) {
+    FullScreenTexture(root)->SetTexture("BG/guage_over");
+    root.AddComponent<engine::BoxCollider>();
+  });
+  world.RegisterTemplate("Prefabs/GameScene/RandomObokosama", [](GameObject& root) {
+    AddSprite(&root, "Atlas_Monster", "obokosama_random", 300);
+  });
+  world.RegisterTemplate("Prefabs/GameScene/DamageLogo", [](GameObject& root) {
+    AddSprite(&root, "Atlas_Monster", "damage_logo", 301);
+  });
+  // The scripted monster: its own alpha and scale tweens, off until the engine turns them on. The
+  // alpha tween outlasts half of the scale tween, so the screen is dark before the monster goes.
+  world.RegisterTemplate("Prefabs/GameScene/Obokosama", [](GameObject& root) {
+    AddSprite(&root, "Atlas_Monster", "obokosama", 300);
+    auto* alpha = root.AddComponent<engine::TweenAlpha>();
+    alpha->from = 1;
+    alpha->to = 0;
+    alpha->duration = 2.0f;
+    alpha->SetEnabled(false);
+    auto* scale = root.AddComponent<engine::TweenScale>();
+    scale->from = {0.35f, 0.35f, 1};
+    scale->to = {1, 1, 1};
+    scale->duration = 2.0f;
+    scale->SetEnabled(false);
+  });
+  world.RegisterTemplate("Prefabs/GameScene/ObokosamaEffect", [](GameObject& root) {
+    AddSprite(&root, "Atlas_Monster", "obokosama_effect", 299);
+  });
+  world.RegisterTemplate("PrefabsCommon/DlPleasePopUp", [](GameObject& root) {
+    AddSprite(&root, "Atlas_GameUI", "dl_please", 400);
+  });
+  // The recovery pop-up fades out by itself once the engine enables its tween, and then goes.
+  world.RegisterTemplate("PrefabsCommon/Recover", [](GameObject& root) {
+    AddSprite(&root, "Atlas_GameUI", "recover", 400);
+    auto* fade = root.AddComponent<engine::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->duration = 1.5f;
+    fade->SetEnabled(false);
+    engine::Ref<GameObject> self = &root;
+    fade->AddOnFinished([self] {
+      if (auto* o = self.get()) o->world().Destroy(o);
+    });
+  });
+  // The message pop-up's default sprite is the ending-item confirmation.
+  world.RegisterTemplate("Prefabs/GameScene/KitanGet", [](GameObject& root) {
+    AddSprite(&root, "Atlas_Message", "message_3", 350);
+  });
+  world.RegisterTemplate("Prefabs/GameScene/KifudaZoom", [](GameObject& root) {
+    AddSprite(&root, "Atlas_Kifuda", "kifuda_zoom_1", 340);
+  });
+  world.RegisterTemplate("Prefabs/GameScene/KitanZoom", [](GameObject& root) {
+    AddSprite(&root, "Atlas_Kitan", "kitan_zoom", 340);
+  });
+  for (int stage = 0; stage <= 7; ++stage) {
+    std::string path = ScriptSet::AudioTemplate(stage);
+    world.RegisterTemplate(path, [](GameObject& root) { root.AddComponent<StageAudio>()->items = CommonAudio(); });
+  }
+}
+
+void BuildSceneGame(World& world) {
+  GameObject* uiRoot = engine::CreateUIRoot(world);
+  GameObject* camera = uiRoot->Find("Camera");
+
+  // The background holder comes first in scene order: the recovery finds it by the name
+  // "Background", and other widgets may be called that too.
+  GameObject* background = Make(world, "Background", uiRoot);
+  auto* bgTexture = FullScreenTexture(*background);
+  bgTexture->depth = 0;
+  GameObject* front = Make(world, "ImageFront", uiRoot);
+  front->SetActive(false);
+  GameObject* bottomLayer = Make(world, "Bottom", uiRoot);
+  GameObject* middleLayer = Make(world, "Middle", uiRoot);
+
+  GameObject* sceneManager = world.CreateObject("SceneManager");
+  sceneManager->tag = "SceneManager";
+
+  auto bottom = BuildBottomView(uiRoot);
+
+  GameObject* header = Make(world, "HeaderFotter", uiRoot);
+  GameObject* top = Make(world, "Sprite_Top", header);
+  AddSprite(top, "Atlas_GameUI", "header", 50);
+  auto* topLabel = Make(world, "Label", top)->AddComponent<engine::Label>();
+  topLabel->depth = 51;
+  GameObject* roomName = Make(world, "Sprite_RoomName", header);
+  auto* roomSprite = AddSprite(roomName, "Atlas_Header", "bg03", 52);
+  GameObject* menuButton = Make(world, "Button_Menu", header);
+  AddSprite(menuButton, "Atlas_GameUI", "button_menu", 53);
+  menuButton->AddComponent<engine::BoxCollider>();
+  GameObject* gauge = Make(world, "ProgressBar", header);
+  auto* bar = BuildGaugeBar(*gauge);
+  GameObject* itemBar = Make(world, "ItemBar", header);
+  BuildItemBar(*itemBar);
+
+  GameObject* adButton = MessageButton(world, "Button_Recover", uiRoot, sceneManager, "viewMovieAd");
+  adButton->SetActive(false);
+  GameObject* debugButtons = Make(world, "DebugBtns", uiRoot);
+  debugButtons->SetActive(false);
+  GameObject* debugGameOver = MessageButton(world, "Button_DebugGameOver", debugButtons, sceneManager, "ShowDebugGameOver");
+  Make(world, "Label_Oboko", debugGameOver)->AddComponent<engine::Label>()->text = "Debug\nFalse";
+
+  GameObject* fogs = Make(world, "Fogs", uiRoot);
+  BuildFog(*Make(world, "Fog_1", fogs), {-400, 200, 0}, {400, 200, 0});
+  BuildFog(*Make(world, "Fog_2", fogs), {400, -200, 0}, {-400, -200, 0});
+
+  auto* currentIndex = Make(world, "Label_CurrentIndex", uiRoot)->AddComponent<engine::Label>();
+  auto* testTimer = Make(world, "Label_TestTimer", uiRoot)->AddComponent<engine::Label>();
+  testTimer->gameObject()->SetActive(false);
+
+  GameObject* topLayer = Make(world, "Top", uiRoot);
+  GameObject* topPanel = Make(world, "TopPanel", uiRoot);
+  auto* panel = topPanel->AddComponent<engine::Panel>();
+  panel->depth = 10;
+
+  auto* holder = sceneManager->AddComponent<SceneGameController>();
+  holder->goCamera = camera ? camera->GetComponent<engine::UICamera>() : nullptr;
+  holder->StartAnimationPrefabsRef = {std::string(kStartAnimationTemplate)};
+  holder->CharacterStandPrefabsRef = {kCharacterStandPrefab};
+  holder->CharacterWindowPrefabsRef = {kCharacterWindowPrefab};
+  holder->GameOverPrefabsRef = {std::string(kGameOverTemplate)};
+  holder->TexturePrefabsRef = {kTextureTemplate};
+  holder->StageClearPrefabsRef = {std::string(kStageClearTemplate)};
+  holder->MenuViewPrefabsRef = {std::string(kMenuViewTemplate)};
+  holder->goTopObj = topLayer;
+  holder->goMiddleObj = middleLayer;
+  holder->goBottomObj = bottomLayer;
+  holder->goUIRootObj = uiRoot;
+  holder->goConversation = bottom.conversation;
+  holder->goNavigation = bottom.navigation;
+  holder->oButtonSkip = bottom.buttonSkip;
+  holder->goImageFront = front;
+  holder->oButtonSkipConversation = bottom.buttonSkipConversation;
+  holder->goItemBar = itemBar;
+  holder->goTopPanel = panel;
+  holder->goFogs = fogs;
+  holder->goHeaderFotter = header;
+  holder->goADButton = adButton;
+  holder->goDebugBtns = debugButtons;
+  holder->OButtonMenu = menuButton;
+  holder->goTextureBG = bgTexture;
+  holder->lb_Typing = bottom.typing;
+  holder->lb_name = bottom.name;
+  holder->lb_TestTimer = testTimer;
+  holder->lb_CurrentIndex = currentIndex;
+  holder->sp_RoomName = roomSprite;
+  holder->mProgressBar = bar;
+  holder->goBottomView = bottom.controller;
+  // Last: its wake attaches the stage script, which then finds the holder in place.
+  sceneManager->AddComponent<ScriptSet>();
+}
+
+}  // namespace
+
+void RegisterSceneGame(World& world) {
+  RegisterViewTemplates(world);
+  RegisterBarTemplates(world);
+  RegisterScreenTemplates(world);
+  RegisterStageTemplates(world);
+  world.RegisterScene(kSceneGame, BuildSceneGame);
+}
+
+void RegisterPlainRooms(World& world) {
+  std::vector<std::string> rooms = {"bgBlack"};
+  for (int n = 3; n <= 28; ++n) rooms.push_back((n < 10 ? "bg0" : "bg") + std::to_string(n));
+  for (const auto& room : rooms) {
+    world.RegisterTemplate("Prefabs/BG/" + room, [room](GameObject& root) {
+      root.tag = room;
+      FullScreenTexture(root)->SetTexture("BG/" + room);
+      for (const char* arrow : {"Go_Navigation", "Go_Navigation01"}) {
+        GameObject* a = root.world().CreateObject(arrow, &root);
+        AddSprite(a, "Atlas_GameUI", "arrow", 5);
+        a->AddComponent<engine::BoxCollider>();
+      }
+    });
+  }
+}
+
+}  // namespace game

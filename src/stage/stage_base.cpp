@@ -1,0 +1,212 @@
+#include "stage/stage_base.hpp"
+
+#include "engine/resources.hpp"
+#include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
+#include "stage/bars/item_bar_controller.hpp"
+#include "stage/stage_ui.hpp"
+#include "stage/views/bottom_view_controller.hpp"
+#include "screens/start_animation_controller.hpp"
+
+namespace game {
+
+using engine::GameObject;
+
+const engine::MethodTable& StageBase::Methods() const {
+  // The hooks, and the engine operations that tables, timers and controls name. Start-up steps
+  // are deliberately absent: data cannot reach them.
+  static const engine::MethodTable table = [this] {
+    engine::MethodTable t(&ExtendedBehavior::Methods());
+    t.Add("Break01", &StageBase::Break01)
+        .Add("Break02", &StageBase::Break02)
+        .Add("Break03", &StageBase::Break03)
+        .Add("CustomFunc00", &StageBase::CustomFunc00)
+        .Add("CustomFunc01", &StageBase::CustomFunc01)
+        .Add("CustomFunc02", &StageBase::CustomFunc02)
+        .Add("CustomFunc03", &StageBase::CustomFunc03)
+        .Add("CustomFunc04", &StageBase::CustomFunc04)
+        .Add("CustomFunc05", &StageBase::CustomFunc05)
+        .Add("CustomFunc06", &StageBase::CustomFunc06)
+        .Add("CustomFunc07", &StageBase::CustomFunc07)
+        .Add("CustomFunc08", &StageBase::CustomFunc08)
+        .Add("CustomFunc09", &StageBase::CustomFunc09)
+        .Add("CustomFunc10", &StageBase::CustomFunc10)
+        .Add("CustomFunc11", &StageBase::CustomFunc11)
+        .Add("CustomFunc12", &StageBase::CustomFunc12)
+        .Add("CustomFunc13", &StageBase::CustomFunc13)
+        .Add("CustomFunc14", &StageBase::CustomFunc14)
+        .Add("CustomFunc15", &StageBase::CustomFunc15)
+        .Add("CustomFunc16", &StageBase::CustomFunc16)
+        .Add("CustomFunc17", &StageBase::CustomFunc17)
+        .Add("CustomFunc18", &StageBase::CustomFunc18)
+        .Add("CustomFunc19", &StageBase::CustomFunc19)
+        .Add("CustomFunc20", &StageBase::CustomFunc20)
+        .Add("CustomFunc22", &StageBase::CustomFunc22)
+        .Add("CustomFunc23", &StageBase::CustomFunc23)
+        .Add("CustomFunc24", &StageBase::CustomFunc24)
+        .Add("EndConversationOpt", &StageBase::EndConversationOpt)
+        // engine operations reached by name
+        .Add("ClearData", &StageBase::ClearData)
+        .Add("ShowObokosama", &StageBase::ShowObokosama)
+        .Add("EndRootAnimation", &StageBase::EndRootAnimation)
+        .Add("ObokosasaSE", &StageBase::ObokosasaSE)
+        .Add("BranchGameOver", &StageBase::BranchGameOver)
+        .Add("PlayKodou", &StageBase::PlayKodou)
+        .Add("MoveToTitleSceneTitle", &StageBase::MoveToTitleSceneTitle)
+        .Add("sc_DLPlease", &StageBase::sc_DLPlease)
+        .Add("viewMovieAd", &StageBase::viewMovieAd)
+        .Add("viewMovieAdDone", &StageBase::viewMovieAdDone)
+        .Add("viewMovieAdDoneH", &StageBase::viewMovieAdDoneH)
+        .Add("DelRecoverPopUp", &StageBase::DelRecoverPopUp)
+        .Add("ShowGameOverView", &StageBase::ShowGameOverView)
+        .Add("ShowDebugGameOver", &StageBase::ShowDebugGameOver)
+        // argument-free operations that stage tables use between rows
+        .Add("ShowNavigationBar", &StageBase::ShowNavigationBar)
+        .Add("HideAllBar", &StageBase::HideAllBar)
+        .Add("MoveToBg22", &StageBase::MoveToBg22)
+        .Add("startQuake", &StageBase::startQuake)
+        .Add("playStageBGM", &StageBase::playStageBGM)
+        .Add("AddDamagePercent", &StageBase::AddDamagePercent)
+        .Add("SetupEDItem", &StageBase::SetupEDItem)
+        .Add("GetEDItem", &StageBase::GetEDItem)
+        .Add("SetupStageClear", &StageBase::SetupStageClear)
+        .Add("SetupMenu", &StageBase::SetupMenu)
+        .Add("CheckKodouAndEffectRed", &StageBase::CheckKodouAndEffectRed);
+    return t;
+  }();
+  return table;
+}
+
+// ---- start-up
+
+void StageBase::Start() {
+  auto* app = AppManager::instance();
+  if (app && app->iChallengeStgNum() < 0) app->iChallengeStgNum(mCurrentStage);
+  SetupValue();
+  if (!mSceneGameController) return;
+  SetupData();
+  SetupDelegate();
+  if (IsDebug)
+    if (auto* dbg = mSceneGameController->goDebugBtns.get()) dbg->SetActive(true);
+}
+
+void StageBase::SetupValue() {
+  auto* holder = gameObject()->GetComponent<SceneGameController>();
+  mSceneGameController = holder;
+  if (!holder) return;
+  goCamera = holder->goCamera;
+  goTextureBG = holder->goTextureBG;
+  goImageFront = holder->goImageFront;
+  lb_Typing = holder->lb_Typing;
+  lb_name = holder->lb_name;
+  if (auto* bar = holder->goItemBar.get()) goItemBarController = bar->GetComponent<ItemBarController>();
+}
+
+void StageBase::SetupData() {
+  tableName_ = "Stage" + std::to_string(mCurrentStage);
+  mListConversation = ConversationTable::FromRows(CsvLoader::LoadCSVToDictionary(tableName_));
+  mListCommon = ConversationTable::FromRows(CsvLoader::LoadCSVToDictionary("Common"));
+  SetupStartScence();
+}
+
+void StageBase::SetupStartScence() {
+  const RowList* start = mListConversation.Find("0");
+  if (!start || start->empty()) {
+    world().log().Error(tableName_ + ": conversation \"0\" is missing; the stage does not start");
+    return;
+  }
+  RowPtr row = start->front();
+  sNowBg = Cell(*row, "Img_Background");
+  if (auto* bg = goTextureBG.get()) {
+    RemoveAllChild(bg->gameObject());
+    AddChild(bg->gameObject(), "Prefabs/BG/" + sNowBg);
+  }
+  SetupRoomName(sNowBg);
+  PlaySE(Cell(*row, "SoundEffect"));
+
+  auto* holder = mSceneGameController.get();
+  GameObject* view = holder->goMiddleObj ? AddChild(holder->goMiddleObj.get(), holder->StartAnimationPrefabsRef.path)
+                                         : nullptr;
+  if (auto* title = view ? view->GetComponent<StartAnimationController>() : nullptr)
+    title->SetupCurrentStage(mCurrentStage);
+  engine::Ref<GameObject> viewRef = view;
+  std::string call = Cell(*row, "CallFunc");
+  Wait(2.0f, [this, viewRef, call] {
+    PlaySE("subtitle");
+    auto finished = [this, viewRef, call] {
+      PlayBGM("bgm_main");
+      if (auto* v = viewRef.get()) world().Destroy(v);
+      // After the title's callback has returned, never inside it.
+      if (!call.empty()) Invoke(call, 0);
+    };
+    auto* v = viewRef.get();
+    auto* title = v ? v->GetComponent<StartAnimationController>() : nullptr;
+    if (title) {
+      title->StartAnimation(IsDebug, finished);
+    } else {
+      finished();
+    }
+  });
+}
+
+void StageBase::SetupDelegate() {
+  mCurrentFloor.ValueChangeDelegate = [this](const std::string& room) { SetupRoomName(room); };
+  if (auto* bar = goItemBarController.get()) {
+    bar->OnDoubleClick += [this](ItemKind kind) {
+      // A zoom during a conversation or notice would drop its rows and its end hook.
+      if (conversationOpen()) {
+        world().log().Info("item zoom ignored while a conversation is open");
+        return;
+      }
+      if (auto* bottom = BottomView()) bottom->ShowItemView(kind);
+    };
+  }
+  if (auto* menuButton = mSceneGameController->OButtonMenu.get())
+    ui::AddTap(menuButton, "", [this] { SetupMenu(); });
+}
+
+void StageBase::SetupTrueEndCSV() {
+  tableName_ = "trueend";
+  mListConversation = ConversationTable::FromRows(CsvLoader::LoadCSVToDictionary("trueend"));
+}
+
+std::shared_ptr<const engine::TextureAsset> StageBase::LoadTexture(std::string_view path) const {
+  return world().resources().LoadTexture(path);
+}
+
+void StageBase::Update() {
+  if (!mSceneGameController) world().log().Info("なし");
+}
+
+void StageBase::OnDestroy() {}
+
+// ---- small shared helpers
+
+std::string StageBase::Cell(const Row& row, std::string_view column) const {
+  auto it = row.find(column);
+  if (it == row.end()) {
+    world().log().Warning("row lacks the column " + std::string(column));
+    return {};
+  }
+  return it->second;
+}
+
+void StageBase::SetInput(bool on) {
+  if (auto* cam = goCamera.get()) cam->SetEnabled(on);
+}
+
+BottomViewController* StageBase::BottomView() const {
+  return mSceneGameController ? mSceneGameController->goBottomView.get() : nullptr;
+}
+
+float StageBase::FadeTime(float seconds) const { return IsDebug ? DebugFadeTimer : seconds; }
+
+void StageBase::SweepTopPanel() {
+  auto* panel = mSceneGameController ? mSceneGameController->goTopPanel.get() : nullptr;
+  if (!panel) return;
+  // The open menu lives under the top panel too; a fade's clean-up must not take it away.
+  for (auto* child : panel->gameObject()->children())
+    if (!goMenu || goMenu.get() != child) world().Destroy(child);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "stage/test_stage.hpp"
+
+#include "engine/audio.hpp"
+#include "engine/world.hpp"
+#include "foundation/global_data.hpp"
+#include "stage/rewarded_video.hpp"
+#include "stage/scene_game.hpp"
+#include "stage/script_set.hpp"
+
+namespace game {
+
+void TestStage::Start() {
+  mCurrentStage = kStage;
+  for (const char* sound : {"se_door", "se_step"}) world().audio().RegisterItem(sound, 0.4);
+  world().audio().RegisterItem("bgm_test", 60);
+  StageBase::Start();
+}
+
+const engine::MethodTable& TestStage::Methods() const {
+  static const engine::MethodTable table = [this] {
+    engine::MethodTable t(&this->StageBase::Methods());
+    t.Add("OpenNext", &TestStage::OpenNext).Add("ShowAllLast", &TestStage::ShowAllLast);
+    return t;
+  }();
+  return table;
+}
+
+void TestStage::ButtonNavigationClicked(NavigationDirection dir) {
+  calls.push_back(dir == NavigationDirection::Right ? "Right" : "Left");
+  if (mCurrentFloor.empty()) return;
+  if (dir == NavigationDirection::Right) {
+    mCurrentFloor.MoveNext();
+  } else {
+    mCurrentFloor.MovePrevious();
+  }
+  SetupRoomScene01(ShowRoom(mCurrentFloor.Current()));
+}
+
+void TestStage::SetupRoomScene01(engine::GameObject* room) {
+  (void)room;
+  AddDamagePercent();
+}
+
+void TestStage::CustomFunc00() {
+  calls.push_back("CustomFunc00");
+  if (auto* data = GlobalData::Instance()) SetupFloor(data->Map_Floor2, 0);
+  ShowRoom(mCurrentFloor.Current());
+  ShowConversationAtIndex("1");
+}
+
+void TestStage::CustomFunc01() { calls.push_back("CustomFunc01"); }
+void TestStage::CustomFunc02() { calls.push_back("CustomFunc02"); }
+
+void TestStage::CustomFunc03() {
+  calls.push_back("CustomFunc03");
+  ShowConversationAtIndex("9");
+}
+
+void TestStage::CustomFunc04() {
+  calls.push_back("CustomFunc04");
+  HideAllBar();
+  ShowWoodenTagAtIndex(6);
+}
+
+void TestStage::CustomFunc05() {
+  calls.push_back("CustomFunc05");
+  SetupEDItem();
+}
+
+void TestStage::EndConversationOpt() { calls.push_back("EndConversationOpt"); }
+
+void TestStage::OpenNext() {
+  calls.push_back("OpenNext");
+  ShowConversationAtIndex("9");
+}
+
+void TestStage::ShowAllLast() { calls.push_back("ShowAllLast"); }
+
+void RegisterTestStage(engine::World& world) {
+  RegisterSceneGame(world);
+  RegisterPlainRooms(world);
+  StageRegistry::Register(TestStage::kStage,
+                          [](engine::GameObject& object) -> StageBase* { return object.AddComponent<TestStage>(); });
+  ScriptedRewardedVideo::Install(world);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/random.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
+#include "foundation/global_data.hpp"
+#include "foundation/startup.hpp"
+#include "stage/bars/timer_progress_bar_controller.hpp"
+#include "stage/rewarded_video.hpp"
+#include "stage/scene_game.hpp"
+#include "stage/script_set.hpp"
+#include "stage/test_stage.hpp"
+#include "stage/views/bottom_view_controller.hpp"
+
+namespace stage_test {
+
+using engine::GameObject;
+using game::TestStage;
+
+inline std::string FixtureAssets() {
+  return (std::filesystem::path(__FILE__).parent_path() / "assets").string();
+}
+
+// A headless world on the fixture assets with the managers and the test stage registered. Each
+// test has its own save file. Load() plays "SceneGame" as stage 1.
+class StageTest : public ::testing::Test {
+ public:
+  StageTest() : world(Config()) {
+    managers = game::BuildManagerObject(world);
+    world.DontDestroyOnLoad(managers);
+    game::RegisterTestStage(world);
+    video = game::ScriptedRewardedVideo::Install(world);
+  }
+  ~StageTest() override {
+    game::StageRegistry::Clear();
+    std::error_code ec;
+    std::filesystem::remove(world.config().savePath, ec);
+  }
+
+  static engine::WorldConfig Config() {
+    static std::atomic<int> counter{0};
+    engine::WorldConfig c;
+    c.assetsRoot = FixtureAssets();
+    c.savePath = (std::filesystem::temp_directory_path() /
+                  ("hs_stage_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
+                     .string();
+    return c;
+  }
+
+  // Loads "SceneGame" for the stage number; the scene is there after this frame.
+  void Load(int stage = TestStage::kStage) {
+    game::AppManager::instance()->iChallengeStgNum(stage);
+    world.LoadScene(game::kSceneGame);
+    world.Step();
+  }
+  // Loads and lets the start title run out: the start hook has run, conversation "1" is open
+  // and its first row is on screen.
+  void LoadAndStart() {
+    Load();
+    RunFor(6.0);
+  }
+
+  engine::ScriptedRandom& Script() {
+    auto r = std::make_unique<engine::ScriptedRandom>();
+    auto* raw = r.get();
+    world.SetRandom(std::move(r));
+    return *raw;
+  }
+
+  TestStage* stage() const {
+    auto* sm = world.FindWithTag("SceneManager");
+    return sm ? sm->GetComponent<TestStage>() : nullptr;
+  }
+  game::SceneGameController* holder() const {
+    auto* sm = world.FindWithTag("SceneManager");
+    return sm ? sm->GetComponent<game::SceneGameController>() : nullptr;
+  }
+  game::BottomViewController* bottom() const { return holder()->goBottomView.get(); }
+  game::TimerProgressBarController* gauge() const { return holder()->mProgressBar.get(); }
+  bool input() { return world.input().enabled(); }
+
+  void RunFor(double seconds) {
+    double end = world.time() + seconds;
+    while (world.time() + 1e-9 < end) world.Step();
+  }
+  // Taps as the player would: only while input is on and the object takes taps.
+  bool Tap(GameObject* object) { return world.input().Tap(object); }
+  bool Tap(const std::string& nameOrPath) { return world.input().Tap(world.Find(nameOrPath)); }
+  bool TapNext() { return Tap(bottom()->oButtonSkip.get()); }
+  bool TapSkip() { return Tap(bottom()->oButtonSkipConversation.get()); }
+  // Taps the next button until the typing is done (one tap) and once more, waiting between.
+  void Advance() {
+    RunFor(1.5);
+    TapNext();
+    RunFor(0.1);
+  }
+
+  std::vector<std::string> Names(const std::string& ev, const std::string& key = "name") {
+    std::vector<std::string> out;
+    for (auto& e : world.events().Of(ev)) out.push_back(e.value(key, std::string()));
+    return out;
+  }
+  int Count(const std::string& ev) { return static_cast<int>(world.events().Of(ev).size()); }
+  std::vector<std::string> Sounds() { return Names("sound"); }
+  std::vector<std::string> Music() { return Names("music"); }
+  // The conversation index of every "row" event, in order.
+  std::vector<std::string> Rows() { return Names("row", "index"); }
+  std::vector<std::string> Calls() { return stage() ? stage()->calls : std::vector<std::string>{}; }
+  bool Called(const std::string& hook) {
+    auto c = Calls();
+    return std::find(c.begin(), c.end(), hook) != c.end();
+  }
+  const std::string& Typing() { return holder()->lb_Typing->text; }
+
+  engine::World world;
+  GameObject* managers = nullptr;
+  game::ScriptedRewardedVideo* video = nullptr;
+};
+
+}  // namespace stage_test
