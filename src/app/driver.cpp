@@ -1,0 +1,231 @@
+#include "app/driver.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "app/scenes.hpp"
+#include "engine/platform.hpp"
+#include "engine/ui/draw_list.hpp"
+#include "engine/ui/input.hpp"
+#include "engine/world.hpp"
+
+namespace app {
+
+const char* const kUsage =
+    "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--script FILE|-] [--events FILE|-]";
+
+bool ParseArgs(const std::vector<std::string>& args, Options& options, std::string& error) {
+  options = {};
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      options.headless = true;
+      continue;
+    }
+    std::string* value = nullptr;
+    std::string seed;
+    if (a == "--assets") value = &options.assets;
+    else if (a == "--save") value = &options.save;
+    else if (a == "--script") value = &options.script;
+    else if (a == "--events") value = &options.events;
+    else if (a == "--seed") value = &seed;
+    else {
+      error = "unknown option " + a;
+      return false;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      error = a + " needs a value";
+      return false;
+    }
+    *value = args[++i];
+    if (value == &seed) {
+      auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
+      if (ec != std::errc() || end != seed.data() + seed.size()) {
+        error = "--seed needs a whole number >= 0, not " + seed;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::unique_ptr<engine::World> MakeWorld(const Options& options) {
+  engine::WorldConfig config;
+  config.assetsRoot = options.assets;
+  config.savePath = options.save;
+  config.seed = options.seed;
+  config.headless = options.headless;
+  config.deltaTime = 1.0 / 60.0;
+  auto world = std::make_unique<engine::World>(config);
+  RegisterScenes(*world);
+  world->LoadScene(kStartScene);
+  return world;
+}
+
+// ---- the driver
+
+void Driver::Run(const Script& script) {
+  for (const auto& cmd : script.commands) {
+    if (stopped_ || QuitRequested()) {
+      stopped_ = true;
+      return;
+    }
+    Execute(cmd);
+  }
+}
+
+bool Driver::QuitRequested() const { return world_.platform().quitRequested(); }
+
+void Driver::StepFrames(int frames) {
+  for (int i = 0; i < frames && !QuitRequested(); ++i) world_.Step();
+}
+
+void Driver::StepFor(double seconds) {
+  // The same rule as World::RunFor, checked for a quit between frames.
+  double end = world_.time() + seconds - 1e-9;
+  while (world_.time() < end && !QuitRequested()) world_.Step();
+}
+
+engine::GameObject* Driver::Resolve(const std::string& target) const {
+  if (auto* hit = world_.Find(target)) return hit;
+  engine::GameObject* found = nullptr;
+  auto slash = target.find('/');
+  if (slash == std::string::npos) {
+    world_.ForEachObject([&](engine::GameObject& o) {
+      if (!found && o.name == target) found = &o;
+    });
+    return found;
+  }
+  std::string_view first(target.data(), slash);
+  for (auto* root : world_.roots()) {
+    if (root->name != first) continue;
+    if (auto* hit = root->Find(std::string_view(target).substr(slash + 1))) return hit;
+  }
+  return nullptr;
+}
+
+void Driver::ScriptError(const ScriptCommand& cmd, const std::string& error) {
+  world_.events().Emit("script", {{"error", error}, {"line", cmd.line}});
+}
+
+void Driver::Execute(const ScriptCommand& cmd) {
+  using K = ScriptCommand::Kind;
+  switch (cmd.kind) {
+    case K::Frames: StepFrames(cmd.frames); break;
+    case K::Wait: StepFor(cmd.seconds); break;
+    case K::Tap:
+    case K::Swipe:
+    case K::Send: {
+      auto* target = Resolve(cmd.target);
+      if (!target) {
+        ScriptError(cmd, "no object named " + cmd.target);
+        break;
+      }
+      if (cmd.kind == K::Send) {
+        world_.SendMessage(target, cmd.method, cmd.arg);
+      } else if (cmd.kind == K::Tap) {
+        world_.input().Tap(target);
+      } else {
+        world_.input().Swipe(target, cmd.direction);
+      }
+      break;
+    }
+    case K::Pause: world_.Pause(true); break;
+    case K::Resume: world_.Pause(false); break;
+    case K::Dump: Dump(); break;
+    case K::Quit: stopped_ = true; break;
+  }
+}
+
+void Driver::Dump() {
+  auto widgets = nlohmann::json::array();
+  for (const auto& item : engine::BuildDrawList(world_)) widgets.push_back(engine::ToJson(item));
+  world_.events().Emit("screen", {{"widgets", std::move(widgets)}});
+}
+
+// ---- the program
+
+namespace {
+
+bool ReadAll(const std::string& path, std::istream& in, std::string& text) {
+  if (path == "-") {
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  text.assign(std::istreambuf_iterator<char>(file), {});
+  return !file.bad();
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           const WindowRunner& window) {
+  Options options;
+  std::string error;
+  if (!ParseArgs(args, options, error)) {
+    err << "hotspring: " << error << '\n' << kUsage << '\n';
+    return 2;
+  }
+  if (!options.headless) {
+    if (!window) {
+      err << "hotspring: this build has no window; run it with --headless\n";
+      return 2;
+    }
+    if (!options.script.empty()) {
+      err << "hotspring: --script needs --headless\n";
+      return 2;
+    }
+  }
+
+  Script script;
+  if (!options.script.empty()) {
+    std::string text;
+    std::string shown = options.script == "-" ? "<stdin>" : options.script;
+    if (!ReadAll(options.script, in, text)) {
+      err << "hotspring: cannot read the script " << shown << '\n';
+      return 2;
+    }
+    ScriptError bad;
+    if (!ParseScript(text, script, bad)) {
+      err << "hotspring: " << shown << ':' << bad.line << ": " << bad.message << '\n';
+      return 2;
+    }
+  }
+
+  std::ofstream eventsFile;
+  std::ostream* events = &out;
+  if (!options.events.empty() && options.events != "-") {
+    eventsFile.open(options.events, std::ios::binary | std::ios::trunc);
+    if (!eventsFile) {
+      err << "hotspring: cannot write the event log " << options.events << '\n';
+      return 2;
+    }
+    events = &eventsFile;
+  }
+
+  auto world = MakeWorld(options);
+  world->events().SetKeep(false);
+  world->events().SetSink(events);
+  world->log().SetEcho(&err);
+
+  int code = 0;
+  if (options.headless) {
+    world->Step();  // the start-up scene is in place before the first line runs
+    Driver driver(*world);
+    driver.Run(script);
+  } else {
+    code = window(*world);
+  }
+  events->flush();
+  // The world still writes while it goes (destroy hooks may log).
+  world.reset();
+  events->flush();
+  return code;
+}
+
+}  // namespace app
