@@ -227,7 +227,6 @@ void StageBase::BranchGameOver() {
   if (!controller) return;
   engine::Ref<GameOverViewController> ctrl = controller;
   if (r > 0.5f && ready) {
-    world().events().Emit("game_over", {{"form", "advert"}});
     controller->SetupAds(Guarded([this] { ShowMovieRecover(); }), Guarded([this, ctrl] { showGameOver(ctrl.get()); }));
   } else {
     showGameOver(controller);
@@ -241,7 +240,6 @@ void StageBase::showGameOver(GameOverViewController* controller) {
   CancelInvoke("PlayKodou");
   world().audio().StopAll();
   world().audio().PlaySound("gameover");
-  world().events().Emit("game_over", {{"form", "plain"}});
   if (!controller) return;
   auto leave = Guarded([this] { StartRoutine("MoveToTitleSceneTitle"); });
   controller->SetupNoAds(leave, leave);

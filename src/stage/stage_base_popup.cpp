@@ -2,10 +2,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/world.hpp"
 #include "foundation/helpers.hpp"
-#if __has_include("foundation/pp_manager.hpp")
 #include "foundation/pp_manager.hpp"
-#define STAGE_HAS_PP 1
-#endif
 #include "screens/menu_view_controller.hpp"
 #include "screens/stage_clear_view_controller.hpp"
 #include "stage/stage_base.hpp"
@@ -115,13 +112,8 @@ void StageBase::GetEDItem() {
       auto* t = tw.get();
       if (!t) return;
       t->ClearOnFinished();
-#ifdef STAGE_HAS_PP
       auto* pp = PPManager::instance();
-      bool complete = pp && pp->isEDItemComp();
-#else
-      bool complete = false;
-#endif
-      if (!complete) {
+      if (!pp || !pp->isEDItemComp()) {
         leave();
         return;
       }
@@ -173,9 +165,7 @@ void StageBase::SetupStageClear() {
         });
       }
     }
-#ifdef STAGE_HAS_PP
     if (auto* pp = PPManager::instance()) pp->SetClearStage();
-#endif
     world().events().Emit("stage_clear", {{"stage", mCurrentStage}});
   });
 }

@@ -34,7 +34,7 @@ inline std::string FixtureAssets() {
 // A headless world on the fixture assets with the managers and the test stage registered. Each
 // test has its own save file. Load() plays "SceneGame" as stage 1.
 class StageTest : public ::testing::Test {
- protected:
+ public:
   StageTest() : world(Config()) {
     managers = game::BuildManagerObject(world);
     world.DontDestroyOnLoad(managers);

@@ -1,10 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
+#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -14,23 +12,14 @@
 
 namespace bars_test {
 
-// A fresh headless world with a save file of its own (never the user's), the UI root, the
-// sounds the bars play, and one frame run so that the frame time is the default one.
+// A fresh headless world (its preferences in memory only), the UI root, the sounds the bars
+// play, and one frame run so that the frame time is the default one.
 class BarsTest : public ::testing::Test {
  protected:
-  BarsTest() : world(Config()) {
+  BarsTest() {
     for (const char* name : {"item", "itemselect"}) world.audio().RegisterItem(name, 0.5);
     ui = engine::CreateUIRoot(world);
     world.RunFrames(1);
-  }
-
-  static engine::WorldConfig Config() {
-    static std::atomic<int> counter{0};
-    engine::WorldConfig c;
-    c.savePath = (std::filesystem::temp_directory_path() /
-                  ("hs_bars_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
-                     .string();
-    return c;
   }
 
   // Scripted draws; the world keeps ownership.

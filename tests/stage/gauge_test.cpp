@@ -1,0 +1,395 @@
+#include "screens/game_over_view_controller.hpp"
+#include "stage/stage_ui.hpp"
+#include "stage_fixture.hpp"
+
+namespace stage_test {
+namespace {
+
+class GaugeTest : public StageTest {
+ public:
+  GaugeTest() {
+    if (!world.HasScene("SceneTitle")) world.RegisterScene("SceneTitle", [](engine::World&) {});
+  }
+  // The conversation of the start hook is over; the player stands in bg03 with the bar shown.
+  void Ready() {
+    LoadAndStart();
+    for (int i = 0; i < 3; ++i) Advance();
+    // The portraits' blinks draw from the same source; none are left to blink.
+    bottom()->RemoveCharacterImage();
+    rng = &Script();
+  }
+  void SetGauge(float v) { gauge()->gameObject()->GetComponent<engine::ProgressBar>()->SetValue(v); }
+  float Gauge() { return gauge()->CurrentProgressBarValue(); }
+  GameObject* adButton() { return holder()->goADButton.get(); }
+  game::GameOverViewController* panel() {
+    auto* view = stage()->gameOverView();
+    return view ? view->GetComponent<game::GameOverViewController>() : nullptr;
+  }
+  int Kodou() {
+    auto s = Sounds();
+    return static_cast<int>(std::count(s.begin(), s.end(), "kodou"));
+  }
+  // Empties the gauge with a room step and lets the game-over panel come up, with this draw.
+  void GameOver(float draw) {
+    SetGauge(0.005f);
+    stage()->AddDamagePercent();
+    RunFor(5.9);
+    rng->PushFloat(draw);
+    RunFor(0.2);
+  }
+
+  engine::ScriptedRandom* rng = nullptr;
+};
+
+// The gauge check after one room step, by the value the step leaves.
+struct CheckCase {
+  const char* name;
+  float before;
+  bool gameOver;
+  bool warning;
+  long long intDraws;    // the monster draw
+  long long floatDraws;  // the recovery-button draw
+};
+
+class ChkGuageTest : public GaugeTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ChkGuageTest, DecidesByTheValueAfterTheStep) {
+  Ready();
+  const auto& c = GetParam();
+  SetGauge(c.before);
+  rng->PushInt(2);
+  rng->PushFloat(0.5f);
+  stage()->AddDamagePercent();
+  EXPECT_EQ(stage()->goGuageOver.alive(), c.gameOver);
+  EXPECT_EQ(stage()->bDamageAttention, c.warning);
+  EXPECT_EQ(rng->intDraws(), c.intDraws);
+  EXPECT_EQ(rng->floatDraws(), c.floatDraws);
+  EXPECT_EQ(Names("notice", "index") == std::vector<std::string>{"62"}, c.warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ChkGuageTest,
+                         ::testing::Values(CheckCase{"EmptyEndsTheGame", 0.005f, true, false, 0, 0},
+                                           CheckCase{"AtTheThresholdWarns", 0.055f, false, true, 0, 1},
+                                           CheckCase{"AboveItDrawsAMonster", 0.065f, false, false, 1, 1}),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GaugeTest, DamageOffNeitherLowersNorChecksGameOverOffLowersOnly) {
+  Ready();
+  SetGauge(0.5f);
+  stage()->bAddDamage = false;
+  stage()->AddDamagePercent();
+  EXPECT_FLOAT_EQ(Gauge(), 0.5f);
+  EXPECT_EQ(rng->intDraws() + rng->floatDraws(), 0);
+
+  stage()->bAddDamage = true;
+  stage()->bExecGameOver = false;
+  SetGauge(0.005f);
+  stage()->AddDamagePercent();
+  EXPECT_FLOAT_EQ(Gauge(), 0.0f);
+  EXPECT_FALSE(stage()->goGuageOver);
+  EXPECT_EQ(rng->intDraws() + rng->floatDraws(), 0);
+}
+
+TEST_F(GaugeTest, TheMonsterNumberIsDrawnEvenWithRandomMeetingsOff) {
+  Ready();
+  SetGauge(0.5f);
+  stage()->bRandomMeet = false;
+  rng->PushInt(1);
+  rng->PushFloat(0.9f);
+  stage()->AddDamagePercent();
+  EXPECT_EQ(rng->intDraws(), 1);
+  EXPECT_FALSE(stage()->goObokosama);
+  EXPECT_EQ(rng->floatDraws(), 1);  // no monster, so the button's draw follows
+  EXPECT_FALSE(adButton()->activeSelf());
+  // On demand the flag does not matter.
+  stage()->ShowObokosama();
+  EXPECT_TRUE(stage()->goObokosama);
+}
+
+TEST_F(GaugeTest, TheRecoveryButtonShowsOnALowDrawWhenNotShownAlready) {
+  Ready();
+  SetGauge(0.5f);
+  rng->PushInt(5);
+  rng->PushFloat(0.04f);
+  stage()->AddDamagePercent();
+  EXPECT_TRUE(adButton()->activeSelf());
+  // Drawn first even when the button is up.
+  rng->PushInt(5);
+  stage()->AddDamagePercent();
+  EXPECT_EQ(rng->floatDraws(), 2);
+}
+
+TEST_F(GaugeTest, TheWarningComesOnceWithNotice62AndAHeartbeatUntilCancelled) {
+  Ready();
+  SetGauge(0.04f);
+  stage()->ChkGuage();
+  EXPECT_TRUE(stage()->bDamageAttention);
+  EXPECT_EQ(Names("notice", "index"), std::vector<std::string>{"62"});
+  ASSERT_NE(stage()->effectRed(), nullptr);
+  EXPECT_EQ(stage()->effectRed()->gameObject()->parent(), holder()->goBottomObj.get());
+  EXPECT_EQ(stage()->effectRed()->textureName(), "effect_led");
+  EXPECT_EQ(stage()->effectRed()->depth, 103);
+  EXPECT_FLOAT_EQ(gauge()->tsIcon->duration, 0.2f);
+  EXPECT_EQ(Kodou(), 1);
+  RunFor(1.05);
+  EXPECT_EQ(Kodou(), 3);  // every 0.5 s
+  stage()->ChkGuage();
+  EXPECT_EQ(Names("notice", "index").size(), 1u);
+  stage()->CheckKodouAndEffectRed();
+  EXPECT_EQ(stage()->effectRed(), nullptr);
+  RunFor(1.0);
+  EXPECT_EQ(Kodou(), 3);
+}
+
+TEST_F(GaugeTest, AnEncounterFadesBitesAndEndsWithNotice61) {
+  Ready();
+  SetGauge(0.5f);
+  rng->PushInt(1);
+  double t0 = world.time();
+  stage()->AddDamagePercent();
+  EXPECT_EQ(Sounds().back(), "monster_surprise");
+  EXPECT_FALSE(bottom()->goNavigation->activeSelf());
+  GameObject* monster = stage()->goObokosama.get();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->parent(), holder()->goTopObj.get());
+  EXPECT_EQ(monster->localPosition, engine::Vec3{});
+  ASSERT_NE(stage()->effectRed(), nullptr);
+  EXPECT_EQ(stage()->effectRed()->gameObject()->parent(), holder()->goTopPanel->gameObject());
+  RunFor(0.35);
+  EXPECT_FALSE(stage()->goDamageLogo);
+  RunFor(0.1);
+  // The bite: 30 percent of the gauge, the flash, "jyousyou".
+  EXPECT_TRUE(stage()->goDamageLogo);
+  EXPECT_NEAR(Gauge(), 0.495f - 0.3f, 1e-5);
+  EXPECT_EQ(Sounds().back(), "jyousyou");
+  while (world.time() < t0 + 2.45) world.Step();
+  EXPECT_TRUE(Names("notice", "index").empty());
+  rng->PushFloat(0.9f);
+  RunFor(0.1);
+  EXPECT_EQ(Names("notice", "index"), std::vector<std::string>{"61"});
+  EXPECT_FALSE(stage()->goObokosama);
+  EXPECT_FALSE(stage()->goDamageLogo);
+  EXPECT_EQ(stage()->effectRed(), nullptr);  // swept with the top panel
+  EXPECT_EQ(rng->floatDraws(), 1);
+}
+
+TEST_F(GaugeTest, ABiteToEmptyEndsNothingUntilTheNextRoomStep) {
+  Ready();
+  SetGauge(0.2f);
+  rng->PushInt(1);
+  stage()->AddDamagePercent();
+  RunFor(2.6);
+  EXPECT_FLOAT_EQ(Gauge(), 0.0f);
+  EXPECT_FALSE(stage()->goGuageOver);
+  EXPECT_EQ(rng->floatDraws(), 0);
+  stage()->AddDamagePercent();
+  EXPECT_TRUE(stage()->goGuageOver);
+}
+
+TEST_F(GaugeTest, GameOverTimelineWithTheAdvertForm) {
+  Ready();
+  SetGauge(0.005f);
+  stage()->AddDamagePercent();
+  EXPECT_EQ(Sounds().back(), "doki");
+  EXPECT_TRUE(gauge()->Pause());
+  GameObject* overlay = stage()->goGuageOver.get();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->parent(), holder()->goTopObj.get());
+  RunFor(5.9);
+  EXPECT_EQ(stage()->gameOverView(), nullptr);
+  rng->PushFloat(0.7f);
+  RunFor(0.2);
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_EQ(stage()->gameOverView()->parent(), holder()->goMiddleObj.get());
+  EXPECT_EQ(holder()->goTopPanel->depth, 99);
+  EXPECT_EQ(Names("game_over", "form"), std::vector<std::string>{"advert"});
+  // Give up: the plain form, "gameover", overlays gone.
+  Tap(panel()->oCloseButton.get());
+  EXPECT_EQ(Names("game_over", "form"), (std::vector<std::string>{"advert", "plain"}));
+  EXPECT_EQ(Sounds().back(), "gameover");
+  EXPECT_FALSE(stage()->goGuageOver);
+}
+
+TEST_F(GaugeTest, GameOverPlainFormLeavesForTheTitleOnceWithFogsAndMenuGone) {
+  Ready();
+  stage()->SetupMenu();
+  GameOver(0.3f);
+  EXPECT_EQ(Names("game_over", "form"), std::vector<std::string>{"plain"});
+  GameObject* fogs = holder()->goFogs.get();
+  ASSERT_NE(fogs, nullptr);
+  Tap(panel()->oMainGameButton.get());
+  EXPECT_FALSE(input());
+  GameObject* fade = stage()->mTextureFadeOut.get();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->GetComponent<engine::Widget>()->depth, 500);
+  // A second leaving request is ignored.
+  stage()->StartRoutine("MoveToTitleSceneTitle");
+  RunFor(1.9);
+  EXPECT_EQ(world.sceneName(), "SceneGame");
+  EXPECT_FALSE(input());
+  RunFor(0.15);
+  EXPECT_EQ(world.sceneName(), "SceneTitle");
+  EXPECT_EQ(Count("scene"), 2);
+}
+
+TEST_F(GaugeTest, WithoutAReadyVideoTheAdvertFormIsNotOffered) {
+  Ready();
+  video->ready = false;
+  GameOver(0.9f);
+  EXPECT_EQ(Names("game_over", "form"), std::vector<std::string>{"plain"});
+  // And the hidden button does nothing but say so.
+  adButton()->SetActive(true);
+  size_t sounds = Sounds().size();
+  Tap(adButton());
+  EXPECT_EQ(Sounds().size(), sounds);
+  EXPECT_TRUE(world.log().Contains("no video is ready"));
+  EXPECT_FALSE(stage()->goDlPleasePopUp);
+}
+
+// The bridge's report after the watch button, by state.
+struct ReportCase {
+  const char* state;
+  bool recovers;
+};
+
+class RecoveryTest : public GaugeTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(RecoveryTest, FromTheGameOverPanel) {
+  Ready();
+  video->state = GetParam().state;
+  GameOver(0.9f);
+  ASSERT_NE(panel(), nullptr);
+  Tap(panel()->oViewAdsButton.get());
+  // The panel and the overlays go at once; the video plays.
+  EXPECT_EQ(video->plays, 1);
+  EXPECT_EQ(stage()->gameOverView(), nullptr);
+  EXPECT_FALSE(stage()->goGuageOver);
+  RunFor(video->delay + 0.1);
+  if (!GetParam().recovers) {
+    EXPECT_FLOAT_EQ(Gauge(), 0.0f);
+    EXPECT_EQ(Count("recover"), 0);
+    return;
+  }
+  EXPECT_FLOAT_EQ(Gauge(), 0.5f);
+  EXPECT_EQ(Count("recover"), 1);
+  EXPECT_EQ(Sounds().back(), "kaifuku");
+  GameObject* popup = world.Find("Recover(Clone)");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->parent(), world.Find("TopPanel"));
+  EXPECT_FLOAT_EQ(gauge()->tsIcon->duration, 0.5f);
+  EXPECT_FALSE(stage()->bDamageAttention);
+  RunFor(1.1);  // bg03 has a bar: it comes back after the fade-back
+  EXPECT_TRUE(bottom()->goNavigation->activeSelf());
+  RunFor(1.0);
+  EXPECT_EQ(world.Find("Recover(Clone)"), nullptr);  // the pop-up fades and goes by itself
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RecoveryTest,
+                         ::testing::Values(ReportCase{"AdClose", true}, ReportCase{"FailedPlaying", true},
+                                           ReportCase{"SomethingNew", true}, ReportCase{"FinishedPlaying", false},
+                                           ReportCase{"PrepareSuccess", false}, ReportCase{"StartPlaying", false}),
+                         [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.state); });
+
+TEST_F(GaugeTest, RecoveryDuringTheWarningFromTheHiddenButtonRearmsTheWarning) {
+  Ready();
+  SetGauge(0.04f);
+  stage()->ChkGuage();
+  RunFor(0.6);
+  Advance();  // notice "62" closed
+  adButton()->SetActive(true);
+  Tap(adButton());
+  EXPECT_FALSE(adButton()->activeSelf());  // one tap, one video
+  EXPECT_EQ(Sounds().back(), "cancel");
+  ASSERT_TRUE(stage()->goDlPleasePopUp);
+  RunFor(3.05);
+  // The please-wait is over: the heartbeat and its pulse stop, the video plays.
+  EXPECT_FALSE(stage()->goDlPleasePopUp);
+  EXPECT_EQ(video->plays, 1);
+  EXPECT_FALSE(stage()->IsInvoking("PlayKodou"));
+  RunFor(video->delay + 0.1);
+  EXPECT_NEAR(Gauge(), 0.54f, 1e-5);
+  EXPECT_FALSE(stage()->bDamageAttention);
+  EXPECT_EQ(stage()->effectRed(), nullptr);
+  // Low again later: the warning comes again.
+  SetGauge(0.03f);
+  rng->PushFloat(0.9f);
+  stage()->ChkGuage();
+  EXPECT_EQ(Names("notice", "index"), (std::vector<std::string>{"62", "62"}));
+}
+
+TEST_F(GaugeTest, TheReportReachesTheStageThatIsLiveWhenItArrives) {
+  Ready();
+  engine::Ref<TestStage> first = stage();
+  video->delay = 2.0f;
+  video->Play();
+  // The scene is loaded again before the report: the new stage gets it.
+  Load();
+  ASSERT_FALSE(first);
+  ASSERT_NE(stage(), nullptr);
+  SetGauge(0.2f);
+  RunFor(2.0);
+  EXPECT_EQ(Count("recover"), 1);
+  EXPECT_FLOAT_EQ(Gauge(), 0.7f);
+  // With no stage at all, a report does nothing.
+  world.LoadScene("SceneTitle");
+  world.Step();
+  game::RewardedVideo::Report(world, "AdClose");
+  EXPECT_EQ(Count("recover"), 1);
+  EXPECT_TRUE(world.log().Contains("video report without a live stage"));
+}
+
+TEST_F(GaugeTest, AScriptedAppearanceCarriesThePlayerToBg27) {
+  Ready();
+  double t0 = world.time();
+  stage()->ObokosamaApper(std::string("9"));
+  GameObject* monster = stage()->goObokosama.get();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_TRUE(monster->GetComponent<engine::TweenAlpha>()->enabled());
+  EXPECT_TRUE(stage()->goObokosamaEffect);
+  while (world.time() < t0 + 1.45) world.Step();
+  size_t sounds = Sounds().size();
+  RunFor(0.1);
+  EXPECT_EQ(Sounds().size(), sounds + 1);
+  EXPECT_EQ(Sounds().back(), "monster_surprise");
+  EXPECT_TRUE(stage()->mTextureFadeOut);  // half of the scale tween: the screen darkens
+  RunFor(0.5);
+  // The alpha tween's end: the secret floor at bg27, both arrows off, "9" fading back.
+  EXPECT_FALSE(stage()->goObokosama);
+  EXPECT_EQ(stage()->nowBg(), "bg27");
+  EXPECT_EQ(world.Find("UI Root/Background/bg27(Clone)/Go_Navigation"), nullptr);
+  EXPECT_EQ(world.Find("UI Root/Background/bg27(Clone)/Go_Navigation01"), nullptr);
+  EXPECT_EQ(Names("conversation", "index").back(), "9");
+  RunFor(1.1);
+  EXPECT_EQ(Rows().back(), "9");
+}
+
+TEST_F(GaugeTest, AScriptedAppearanceWithoutANextConversationOpensNone) {
+  Ready();
+  int conversations = Count("conversation");
+  stage()->ObokosamaApper(std::nullopt);
+  RunFor(2.2);
+  EXPECT_EQ(stage()->nowBg(), "bg27");
+  EXPECT_EQ(Count("conversation"), conversations);
+}
+
+TEST_F(GaugeTest, ANewRedPulseReplacesTheOldOne) {
+  Ready();
+  stage()->CallEffectRed(true);
+  engine::Ref<engine::Texture> first = stage()->effectRed();
+  stage()->CallEffectRed(false);
+  EXPECT_FALSE(first);
+  EXPECT_NE(stage()->effectRed(), nullptr);
+}
+
+TEST_F(GaugeTest, TheTestersButtonTogglesDebugAndSaysSo) {
+  Ready();
+  holder()->goDebugBtns->SetActive(true);
+  GameObject* button = world.Find("Button_DebugGameOver");
+  ASSERT_NE(button, nullptr);
+  Tap(button);
+  EXPECT_TRUE(stage()->IsDebug);
+  EXPECT_EQ(button->Find("Label_Oboko")->GetComponent<engine::Label>()->text, "Debug\nTrue");
+}
+
+}  // namespace
+}  // namespace stage_test
