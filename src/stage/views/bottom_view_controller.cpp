@@ -1,21 +1,19 @@
 #include "stage/views/bottom_view_controller.hpp"
 
-#include <algorithm>
-
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/controls.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
+#include "stage/scene_game_controller.hpp"
+#include "stage/stage_base.hpp"
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
 #include "stage/views/swipe_ray_caster.hpp"
 #include "stage/views/view_templates.hpp"
-#include "engine/tween/tweens.hpp"
-#include "engine/ui/controls.hpp"
-#include "engine/ui/input.hpp"
-#include "foundation/app_manager.hpp"
-#include "stage/scene_game_controller.hpp"
-#include "stage/stage_base.hpp"
 
 namespace game {
 
