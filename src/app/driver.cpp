@@ -15,7 +15,8 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--script FILE|-] [--events FILE|-]";
+    "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME] [--script FILE|-] "
+    "[--events FILE|-]";
 
 bool ParseArgs(const std::vector<std::string>& args, Options& options, std::string& error) {
   options = {};
@@ -32,6 +33,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     else if (a == "--script") value = &options.script;
     else if (a == "--events") value = &options.events;
     else if (a == "--seed") value = &seed;
+    else if (a == "--scene") value = &options.scene;
     else {
       error = "unknown option " + a;
       return false;
@@ -61,7 +63,7 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options) {
   config.deltaTime = 1.0 / 60.0;
   auto world = std::make_unique<engine::World>(config);
   RegisterScenes(*world);
-  world->LoadScene(kStartScene);
+  world->LoadScene(options.scene.empty() ? kStartScene : options.scene.c_str());
   return world;
 }
 
@@ -209,6 +211,10 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   }
 
   auto world = MakeWorld(options);
+  if (!options.scene.empty() && !world->HasScene(options.scene)) {
+    err << "hotspring: no scene named " << options.scene << "\n";
+    return 2;
+  }
   world->events().SetKeep(false);
   world->events().SetSink(events);
   world->log().SetEcho(&err);

@@ -5,6 +5,9 @@
 
 namespace app {
 
-void RegisterScenes(engine::World& world) { world.RegisterScene("Demo", BuildDemoScene); }
+void RegisterScenes(engine::World& world) {
+  game::RegisterFoundation(world);
+  world.RegisterScene("Demo", BuildDemoScene);
+}
 
 }  // namespace app

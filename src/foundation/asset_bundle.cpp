@@ -41,7 +41,7 @@ std::optional<std::string> ReadAll(const std::string& file) {
   return ss.str();
 }
 
-const nlohmann::json* Component(const BundleAsset& asset, const char* type) {
+const nlohmann::json* ComponentOf(const BundleAsset& asset, const char* type) {
   if (!asset.data.is_object()) return nullptr;
   auto comps = asset.data.find("components");
   if (comps == asset.data.end() || !comps->is_object()) return nullptr;
@@ -51,7 +51,7 @@ const nlohmann::json* Component(const BundleAsset& asset, const char* type) {
 
 std::optional<UIAtlasAsset> AtlasOf(const std::shared_ptr<const BundleAsset>& asset) {
   if (!asset) return std::nullopt;
-  const auto* c = Component(*asset, "UIAtlas");
+  const auto* c = ComponentOf(*asset, "UIAtlas");
   if (!c) return std::nullopt;
   UIAtlasAsset atlas{asset->name, {}};
   if (c->is_object())
@@ -63,7 +63,7 @@ std::optional<UIAtlasAsset> AtlasOf(const std::shared_ptr<const BundleAsset>& as
 
 std::optional<UIFontAsset> FontOf(const std::shared_ptr<const BundleAsset>& asset) {
   if (!asset) return std::nullopt;
-  const auto* c = Component(*asset, "UIFont");
+  const auto* c = ComponentOf(*asset, "UIFont");
   if (!c) return std::nullopt;
   UIFontAsset font{asset->name, {}};
   if (c->is_object())

@@ -1,5 +1,7 @@
 #include "foundation/csv.hpp"
 
+#include <algorithm>
+
 #include "engine/resources.hpp"
 #include "engine/world.hpp"
 

@@ -1,11 +1,13 @@
 #include "foundation/startup.hpp"
 
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/ui/widget.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/pp_manager.hpp"
 #include "foundation/scene_base.hpp"
+#include "foundation/widgets.hpp"
 
 namespace game {
 
@@ -31,6 +33,25 @@ void RegisterFoundationTemplates(engine::World& world) {
     auto* tween = fade->AddComponent<engine::TweenAlpha>();
     tween->from = 0;
     tween->to = 1;
+  });
+  // The prologue's opening: the background starts below and pans up into place, then the logo.
+  world.RegisterTemplate("Prefabs/GameScene/BackgroundWithTitle", [](engine::GameObject& root) {
+    auto& w = root.world();
+    auto* background = w.CreateObject("Background", &root);
+    background->localPosition = {0, -400, 0};
+    auto* picture = background->AddComponent<engine::Texture>();
+    picture->SetTexture("BG/bg_title");
+    picture->width = 750;
+    picture->height = 1734;
+    auto* logo = w.CreateObject("Logo", &root);
+    logo->localPosition = {0, 300, 0};
+    auto* sprite = logo->AddComponent<engine::Sprite>();
+    sprite->atlas = "Atlas_Title";
+    sprite->spriteName = "title_logo";
+    sprite->depth = 1;
+    auto* controller = root.AddComponent<BackgroundWithTitleController>();
+    controller->oBackground = picture;
+    controller->oLogo = sprite;
   });
   world.RegisterTemplate("Common/OverRay", [](engine::GameObject& root) {
     auto* cover = root.AddComponent<engine::Widget>();

@@ -17,7 +17,7 @@ using ManagerExtras = std::function<void(engine::GameObject& managers)>;
 // In the start-up scene it is the one kept manager; a copy in a later scene removes itself.
 engine::GameObject* BuildManagerObject(engine::World& world, const ManagerExtras& extras = {});
 
-// The fade of a scene change and the dimming overlay.
+// The fade of a scene change, the dimming overlay and the prologue's opening background.
 void RegisterFoundationTemplates(engine::World& world);
 
 // Registers the start-up scene, a stand-in title scene (only while no real one is registered)

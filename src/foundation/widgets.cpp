@@ -48,6 +48,15 @@ int MyButton::GetCurrentActive() const {
   return 0;
 }
 
+const engine::MethodTable& MyButton::Methods() const {
+  static const engine::MethodTable table = [this] {
+    engine::MethodTable t(&ExtendedBehavior::Methods());
+    t.Add("_OnClick", &MyButton::_OnClick);
+    return t;
+  }();
+  return table;
+}
+
 // ---- Help
 
 void Help::Start() { ActiveSelectorAtIndex(selectorIndex); }
@@ -241,6 +250,16 @@ void ParticleLayer::Layer(int value) {
     renderer->renderQueue = 3000 + value;
     world().log().Info("material.renderQueue=" + std::to_string(renderer->renderQueue));
   }
+}
+
+const engine::MethodTable& ParticleLayer::Methods() const {
+  static const engine::MethodTable table = [this] {
+    engine::MethodTable t(&Component::Methods());
+    t.Add("Layer", &ParticleLayer::Layer);
+    t.Add("Reset", &ParticleLayer::Reset);
+    return t;
+  }();
+  return table;
 }
 
 void RenderFrontOfUI::Start() {

@@ -27,6 +27,7 @@ class MyButton : public ExtendedBehavior {
   void _OnClick(engine::GameObject* tapped);
   // The first active element; 0 also when none is.
   int GetCurrentActive() const;
+  const engine::MethodTable& Methods() const override;
 };
 
 // Pages shown one at a time; a tap past the last page raises EventEndOfSlide (on every later
@@ -142,6 +143,7 @@ class ParticleLayer : public engine::Component {
 
   void Layer(int value);
   void Reset() { Layer(0); }
+  const engine::MethodTable& Methods() const override;
 };
 
 class RenderFrontOfUI : public engine::Component {

@@ -31,7 +31,8 @@ const json* Widget(const json& screen, const std::string& path) {
 
 // The sample script that scripts/play runs: tap, the fade's finished callback, the routine.
 TEST(DemoScript, TapThenFadeCallbackThenRoutineSteps) {
-  auto r = RunDriver({"--headless", "--assets", AssetsDir(), "--script", AssetsDir() + "/scripts/demo.txt"});
+  auto r = RunDriver({"--headless", "--scene", "Demo", "--assets", AssetsDir(), "--script",
+                      AssetsDir() + "/scripts/demo.txt"});
   ASSERT_EQ(r.code, 0) << r.err;
   auto log = Lines(r.events);
 

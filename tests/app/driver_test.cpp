@@ -21,6 +21,7 @@ TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
       {{"--headless", "--seed", "abc"}, "", "--seed needs a whole number"},
       {{"--headless", "--seed", "-4"}, "", "--seed needs a whole number"},
       {{"--headless", "--script"}, "", "--script needs a value"},
+      {{"--headless", "--scene", "Nowhere"}, "", "no scene named Nowhere"},
       {{"--script", "-"}, "frames 1\n", "--headless"},  // no window in the test build
       {{}, "", "--headless"},
       {{"--headless", "--script", TempPath("absent.txt")}, "", "cannot read the script"},
@@ -93,7 +94,7 @@ TEST(DriverScript, SameScriptAndSeedGiveTheSameLogByteForByte) {
   auto scriptFile = TempPath("det.txt");
   std::ofstream(scriptFile) << script;
   auto eventsFile = TempPath("det.log");
-  std::string cmd = std::string("'") + HOTSPRING_EXE + "' --headless --seed 7 --save '" + TempPath("det_exe.save") +
+  std::string cmd = std::string("'") + HOTSPRING_EXE + "' --headless --scene Demo --seed 7 --save '" + TempPath("det_exe.save") +
                     "' --script '" + scriptFile + "' --events '" + eventsFile + "' 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   EXPECT_EQ(ReadFile(eventsFile), a.events);

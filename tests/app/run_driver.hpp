@@ -40,9 +40,9 @@ inline RunResult RunDriver(std::vector<std::string> args, const std::string& scr
   return r;
 }
 
-// Headless on a script from stdin with its own save file, seed 1 unless given.
+// Headless on the demo scene, on a script from stdin with its own save file, seed 1 unless given.
 inline RunResult RunScript(const std::string& script, const std::string& tag, std::vector<std::string> extra = {}) {
-  std::vector<std::string> args = {"--headless", "--save", TempPath(tag + ".save"), "--script", "-"};
+  std::vector<std::string> args = {"--headless", "--scene", "Demo", "--save", TempPath(tag + ".save"), "--script", "-"};
   args.insert(args.end(), extra.begin(), extra.end());
   return RunDriver(args, script);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio.hpp"
 #include "engine/resources.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/cyclic_list.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/pp_manager.hpp"
 #include "foundation/scene_base.hpp"
 #include "foundation/startup.hpp"
 #include "support.hpp"
@@ -67,7 +70,8 @@ TEST_F(AppTest, SecondManagerObjectDestroysItselfAndStateSurvives) {
   Ref<GameObject> first = w().FindWithTag("AppManager");
   Ref<AppManager> app = AppManager::instance();
   Ref<GlobalData> data = GlobalData::Instance();
-  ASSERT_TRUE(app && data);
+  Ref<PPManager> pp = PPManager::instance();
+  ASSERT_TRUE(app && data && pp);
   app->iChallengeStgNum(3);
   w().LoadScene("SceneGame");
   w().Step();
@@ -76,6 +80,7 @@ TEST_F(AppTest, SecondManagerObjectDestroysItselfAndStateSurvives) {
   EXPECT_TRUE(first.same(managers[0]));
   EXPECT_EQ(AppManager::instance(), app.get());
   EXPECT_EQ(GlobalData::Instance(), data.get());
+  EXPECT_EQ(PPManager::instance(), pp.get());
   EXPECT_EQ(AppManager::instance()->iChallengeStgNum(), 3);
 }
 
@@ -170,6 +175,43 @@ TEST(AppManagerVolume, GlobalVolumeComesFromTheSceneValueAtStart) {
   EXPECT_FLOAT_EQ(w.audio().volume(), 1.f);
   w.Step();
   EXPECT_FLOAT_EQ(w.audio().volume(), 0.4f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Whichever manager of a later copy wakes first, the whole copy goes and the kept one stays.
+TEST(ManagerCopies, WakeOrderDoesNotMatter) {
+  std::vector<int> order = {0, 1, 2};
+  do {
+    testkit::TempDir dir;
+    engine::World w(testkit::ScratchConfig(dir));
+    auto build = [order](engine::World& world) {
+      auto* copy = world.CreateObject("AppManager");
+      copy->tag = "AppManager";
+      for (int i : order) {
+        if (i == 0) copy->AddComponent<AppManager>();
+        if (i == 1) copy->AddComponent<GlobalData>();
+        if (i == 2) copy->AddComponent<PPManager>();
+      }
+    };
+    w.RegisterScene("A", build);
+    w.RegisterScene("B", build);
+    w.LoadScene("A");
+    w.Step();
+    Ref<GameObject> kept = w.FindWithTag("AppManager");
+    w.LoadScene("B");
+    w.Step();
+    auto all = w.FindAllWithTag("AppManager");
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(kept.same(all[0]));
+    EXPECT_EQ(AppManager::instance()->gameObject(), all[0]);
+    EXPECT_EQ(GlobalData::Instance()->gameObject(), all[0]);
+    EXPECT_EQ(PPManager::instance()->gameObject(), all[0]);
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 }  // namespace

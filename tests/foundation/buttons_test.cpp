@@ -170,6 +170,22 @@ TEST_F(ButtonsTest, BtnMngWithAWaitSendsOnceForTwoQuickTaps) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
+// Routines keep running on a hidden object, so a button hidden during its wait still sends and
+// is not left locked.
+TEST_F(ButtonsTest, BtnMngHiddenDuringTheWaitStillSends) {
+  auto* target = Target("T");
+  auto* button = Tappable("Button");
+  auto* mng = button->AddComponent<BtnMng>();
+  mng->bWait = true;
+  mng->goTarget = target;
+  mng->strFuncName = "Hear";
+  Tap(button);
+  button->SetActive(false);
+  w().RunFor(0.6);
+  EXPECT_EQ(heard, (std::vector<std::string>{"T Hear()"}));
+  EXPECT_FALSE(mng->bBtnActCommonFlg);
+}
+
 TEST_F(ButtonsTest, BtnMngWithoutReceiverOrName) {
   auto* target = w().CreateObject("Deaf");
   auto* button = Tappable("Button");

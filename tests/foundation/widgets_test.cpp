@@ -3,6 +3,7 @@
 #include "engine/audio.hpp"
 #include "engine/platform.hpp"
 #include "engine/ui/ui.hpp"
+#include "foundation/startup.hpp"
 #include "foundation/widgets.hpp"
 #include "support.hpp"
 
@@ -289,16 +290,7 @@ TEST_F(WidgetsTest, ParticleRenderQueues) {
 
 TEST_F(WidgetsTest, BackgroundWithTitleTimeline) {
   w().audio().RegisterItem("karasu", 2);
-  w().RegisterTemplate("Prefabs/GameScene/BackgroundWithTitle", [](GameObject& root) {
-    auto* bg = root.world().CreateObject("Background", &root);
-    bg->localPosition = {0, -300, 0};
-    auto* texture = bg->AddComponent<engine::Texture>();
-    auto* logo = root.world().CreateObject("Logo", &root);
-    auto* sprite = logo->AddComponent<engine::Sprite>();
-    auto* c = root.AddComponent<BackgroundWithTitleController>();
-    c->oBackground = texture;
-    c->oLogo = sprite;
-  });
+  RegisterFoundationTemplates(w());
   auto* holder = w().CreateObject("Middle")->AddComponent<ExtendedBehavior>();
   auto* root = holder->AddChild(holder->gameObject(), "Prefabs/GameScene/BackgroundWithTitle");
   ASSERT_NE(root, nullptr);
@@ -316,7 +308,7 @@ TEST_F(WidgetsTest, BackgroundWithTitleTimeline) {
   auto* background = c->oBackground->gameObject();
   auto at = [&](double t) { w().RunFor(t0 + t - w().time()); };
   at(1.5);
-  EXPECT_NEAR(background->localPosition.y, -150, 5);
+  EXPECT_NEAR(background->localPosition.y, -200, 5);
   at(3.05);
   EXPECT_EQ(background->localPosition, (Vec3{0, 0, 0}));
   at(3.95);
