@@ -1,7 +1,5 @@
 #include "screens/menu_view_controller.hpp"
 
-#include "screens/screen_links.hpp"
-
 namespace game {
 
 void MenuViewController::Start() { SetupButton(); }
@@ -14,8 +12,8 @@ void MenuViewController::SetupButton() {
       onClose();
     }
   };
-  ListenTap(oButtonTitle.get(), "cancel", close);
-  ListenTap(oButtonClose.get(), "cancel", close);
+  AddEventListener(oButtonTitle.get(), "cancel", close);
+  AddEventListener(oButtonClose.get(), "cancel", close);
 }
 
 const engine::MethodTable& MenuViewController::Methods() const {

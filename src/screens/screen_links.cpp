@@ -2,20 +2,9 @@
 
 #include <string>
 
-#include "engine/audio.hpp"
-#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 
 namespace game {
-
-void ListenTap(engine::GameObject* target, std::string sound, std::function<void()> callback) {
-  auto* listener = engine::UIEventListener::Get(target);
-  if (!listener) return;
-  listener->onClick.Add([sound = std::move(sound), callback = std::move(callback)](engine::GameObject* tapped) {
-    if (!sound.empty() && tapped) tapped->world().audio().PlaySound(sound);
-    if (callback) callback();
-  });
-}
 
 void ScreenServices::ShowBanner(int slot, bool show) {
   if (ctrlShowBanner) {

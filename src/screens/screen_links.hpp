@@ -1,16 +1,11 @@
 #pragma once
 #include <functional>
-#include <string>
 
 namespace engine {
 class GameObject;
 }
 
 namespace game {
-
-// Joins the object's tap handlers: a tap plays the sound (unless empty), then runs the callback.
-// An absent object gets nothing.
-void ListenTap(engine::GameObject* target, std::string sound, std::function<void()> callback);
 
 // What the screens need from the game scene's holder without knowing the stage engine: the stage
 // engine's SceneGameController implements it.

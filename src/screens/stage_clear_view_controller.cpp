@@ -20,20 +20,20 @@ void StageClearViewController::Start() {
   world().audio().StopAll();
   world().audio().PlaySound("clear");
   auto self = ref<StageClearViewController>();
-  ListenTap(goGoHomeButton.get(), "", [self] {
+  AddEventListener(goGoHomeButton.get(), "", [self] {
     auto* view = self.get();
     if (!view || view->isTapped) return;
     view->isTapped = true;
     view->StartRoutine("MoveHome");
   });
-  ListenTap(goSnsButtonLine.get(), "", [] { ScreenServices::Share(); });
-  ListenTap(goSnsButtonTW.get(), "", [] { ScreenServices::Share(); });
+  AddEventListener(goSnsButtonLine.get(), "", [] { ScreenServices::Share(); });
+  AddEventListener(goSnsButtonTW.get(), "", [] { ScreenServices::Share(); });
 }
 
 void StageClearViewController::SetupNextButton(std::function<void()> callback) {
   next_ = std::move(callback);
   auto self = ref<StageClearViewController>();
-  ListenTap(goNextButton.get(), "", [self] {
+  AddEventListener(goNextButton.get(), "", [self] {
     auto* view = self.get();
     if (!view || view->isTapped) return;
     view->isTapped = true;

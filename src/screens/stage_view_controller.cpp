@@ -1,13 +1,11 @@
 #include "screens/stage_view_controller.hpp"
 
-#include "screens/screen_links.hpp"
-
 #include <string>
 
 #include "engine/audio.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
-#include "screens/clear_flags.hpp"
+#include "foundation/pp_manager.hpp"
 
 namespace game {
 
@@ -26,14 +24,19 @@ std::vector<int> StageViewController::EnabledStages(const std::vector<int32_t>& 
 
 void StageViewController::Start() {
   SetupButton();
-  iClearStage = ReadClearStages();
+  iClearStage.clear();
+  if (auto* pp = PPManager::instance()) {
+    for (int flag : pp->getClearStage()) iClearStage.push_back(flag);
+  } else {
+    world().log().Error("StageViewController: no PPManager");
+  }
   SetUpStageButton();
   world().audio().PlayMusic("bgm_stageselect", 1.0f, 0, true);
 }
 
 void StageViewController::SetupButton() {
   auto self = ref<StageViewController>();
-  ListenTap(oButtonClose.get(), "", [self] {
+  AddEventListener(oButtonClose.get(), "", [self] {
     if (auto* view = self.get(); view && view->OnClose) view->OnClose();
   });
 }
@@ -51,7 +54,7 @@ void StageViewController::SetupButtonAtIndex(int index) {
   }
   button->SetActive(true);
   auto self = ref<StageViewController>();
-  ListenTap(button, "", [self, index] {
+  AddEventListener(button, "", [self, index] {
     auto* view = self.get();
     if (!view || view->isClicked) return;
     view->isClicked = true;

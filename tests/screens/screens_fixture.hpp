@@ -8,12 +8,13 @@
 #include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
+#include "foundation/pp_manager.hpp"
 #include "screens/screen_links.hpp"
 #include "screens/screen_templates.hpp"
 
 namespace screens_test {
 
-// A headless world (preferences in memory) with the UI root, a kept AppManager, the sounds and
+// A headless world (preferences in memory) with the UI root, the kept AppManager and PPManager, the sounds and
 // music the screens play, the screens' templates and two scenes to load (a UI root each).
 class ScreensTest : public ::testing::Test {
  protected:
@@ -24,6 +25,7 @@ class ScreensTest : public ::testing::Test {
     auto* managers = world.CreateObject("AppManager");
     managers->tag = "AppManager";
     app = managers->AddComponent<game::AppManager>();
+    managers->AddComponent<game::PPManager>();
     // Each loaded scene gets a UI root of its own.
     world.RegisterScene("SceneGame", [this](engine::World& w) { ui = engine::CreateUIRoot(w); });
     world.RegisterScene("SceneTitle", [this](engine::World& w) { ui = engine::CreateUIRoot(w); });

@@ -34,7 +34,27 @@ class StageSelectTest : public ScreensTest {
 
 // The buttons of every cleared stage plus the one after the highest cleared. Normal play cannot
 // leave a gap below the highest cleared stage; the rule still skips one.
-TEST_F(StageSelectTest, UnlockRuleTable) {
+TEST(StageSelectRule, EnabledStagesTable) {
+  struct Case {
+    std::vector<int32_t> cleared;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0, 0}, {0}},
+      {{1, 1, 0, 1, 0, 0, 0, 0}, {0, 1, 3, 4}},
+      {{1, 1, 1, 1, 1, 1, 1, 0}, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {{1, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {{1, 0, 0, 0, 0, 0, 0, 0}, {0, 1}},
+      {{0, 0, 0, 0, 0, 0, 0, 1}, {7}},
+      {{1, 2, 0, 0, 0, 0, 0, 0}, {0, 1}},          // only 1 counts as cleared
+      {{1, 1, 1, 1, 1, 1, 1}, {0, 1, 2, 3, 4, 5, 6}},  // a shorter list shows fewer buttons
+      {{}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StageViewController::EnabledStages(c.cleared), c.shown);
+}
+
+// The view applies the rule to the save data and shows those buttons, leaving the rest hidden.
+TEST_F(StageSelectTest, TheViewShowsTheButtonsOfTheSaveData) {
   struct Case {
     const char* saved;
     std::vector<int> shown;
@@ -42,13 +62,8 @@ TEST_F(StageSelectTest, UnlockRuleTable) {
   const Case cases[] = {
       {"0:0:0:0:0:0:0:0", {0}},
       {"1:1:0:1:0:0:0:0", {0, 1, 3, 4}},
-      {"1:1:1:1:1:1:1:0", {0, 1, 2, 3, 4, 5, 6, 7}},
       {"1:1:1:1:1:1:1:1", {0, 1, 2, 3, 4, 5, 6, 7}},
-      {"1:0:0:0:0:0:0:0", {0, 1}},
-      {"0:0:0:0:0:0:0:1", {7}},
-      {"1:1:1:1:1:1:1", {0, 1, 2, 3, 4, 5, 6}},  // a shorter list shows fewer buttons
-      {"1:x:1:0:0:0:0:0", {0, 2, 3}},            // not a number: not cleared
-      {"1:2:0:0:0:0:0:0", {0, 1}},               // only 1 counts as cleared
+      {"1:x:1:0:0:0:0:0", {0, 2, 3}},  // not a number: not cleared
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
@@ -102,11 +117,6 @@ TEST_F(StageSelectTest, CloseRaisesOnCloseEveryTimeWithoutASound) {
   // With no OnClose set a tap does nothing.
   controller->OnClose = nullptr;
   EXPECT_TRUE(Tap(controller->oButtonClose.get()));
-}
-
-TEST(StageSelectRule, EnabledStages) {
-  EXPECT_EQ(StageViewController::EnabledStages({}), std::vector<int>{});
-  EXPECT_EQ(StageViewController::EnabledStages({1, 1, 0, 1}), (std::vector<int>{0, 1, 3}));
 }
 
 // ---- stage-start title

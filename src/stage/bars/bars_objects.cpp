@@ -4,7 +4,6 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
-#include "stage/bars/after_tween_manager.hpp"
 #include "stage/bars/fog_mng.hpp"
 #include "stage/bars/gareki_manager.hpp"
 #include "stage/bars/item_bar_controller.hpp"

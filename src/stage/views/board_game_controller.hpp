@@ -3,7 +3,7 @@
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui/event_list.hpp"
-#include "stage/views/view_kit.hpp"
+#include "foundation/widgets.hpp"
 
 namespace game {
 
@@ -12,7 +12,7 @@ class BoardGameController : public engine::Component {
  public:
   engine::EventList WinCallback;
   engine::EventList ShowHitCallBack;
-  engine::Ref<kit::MyButton> oGo01, oGo02, oGo03, oGo04, oGo05, oGo06, oGo07, oGo08;
+  engine::Ref<MyButton> oGo01, oGo02, oGo03, oGo04, oGo05, oGo06, oGo07, oGo08;
 
   void Start() override;
   // Raises WinCallback when the toggles show the solution.

@@ -1,19 +1,19 @@
 #include "stage/views/bottom_view_controller.hpp"
 
-#include <algorithm>
-
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
-#include "engine/world.hpp"
-#include "stage/views/board_game_controller.hpp"
-#include "stage/views/character_stand_animation.hpp"
-#include "stage/views/character_window_animation.hpp"
-#include "stage/views/view_kit.hpp"
-#include "stage/views/view_templates.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
+#include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
 #include "stage/scene_game_controller.hpp"
+#include "stage/stage_base.hpp"
+#include "stage/views/board_game_controller.hpp"
+#include "stage/views/character_stand_animation.hpp"
+#include "stage/views/character_window_animation.hpp"
+#include "stage/views/swipe_ray_caster.hpp"
+#include "stage/views/view_templates.hpp"
 
 namespace game {
 
@@ -40,6 +40,12 @@ void SetAlphaOf(GameObject* object, float alpha) {
   } else if (auto* p = object->GetComponent<engine::Panel>()) {
     p->SetAlpha(alpha);
   }
+}
+
+// AppManager's current stage; -1 without an AppManager.
+int CurrentStageNumber() {
+  auto* app = AppManager::instance();
+  return app ? app->iChallengeStgNum() : -1;
 }
 
 // The scene reference holder on "SceneManager".
@@ -84,27 +90,37 @@ void BottomViewController::Start() {
     };
   };
   if (auto* nav = goNavigation.get()) {
-    kit::Listen(nav->Find("Sprite_Left"), "view",
+    AddEventListener(nav->Find("Sprite_Left"), "view",
                      onStage([](StageBaseLink& s) { s.ButtonNavigationClicked(NavigationDirection::Left); }));
-    kit::Listen(nav->Find("Sprite_Right"), "view",
+    AddEventListener(nav->Find("Sprite_Right"), "view",
                      onStage([](StageBaseLink& s) { s.ButtonNavigationClicked(NavigationDirection::Right); }));
   }
-  kit::Listen(oButtonSkip.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonNextClicked(); }));
-  kit::Listen(oButtonSkipConversation.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonSkipClicked(); }));
+  AddEventListener(oButtonSkip.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonNextClicked(); }));
+  AddEventListener(oButtonSkipConversation.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonSkipClicked(); }));
   SetActive(oButtonSkipConversation, true);
-  kit::Listen(oButtonZoomout.get(), "cancel", [self] {
+  AddEventListener(oButtonZoomout.get(), "cancel", [self] {
     if (auto* view = self.get()) view->OnZoomoutClicked();
   });
 }
 
-StageBaseLink* BottomViewController::stage() const {
-  if (auto* c = mStageBaseController.get()) return dynamic_cast<StageBaseLink*>(c);
-  auto* manager = world().FindWithTag("SceneManager");
-  if (!manager) return nullptr;
-  auto* link = manager->GetComponent<StageBaseLink>();
-  if (!link) return nullptr;
-  const_cast<BottomViewController*>(this)->mStageBaseController = dynamic_cast<engine::Component*>(link);
-  return link;
+StageBaseLink* BottomViewController::stage() {
+  engine::Component* found = mStageBaseController.get();
+  if (!found) {
+    auto* manager = world().FindWithTag("SceneManager");
+    if (!manager) return nullptr;
+    if (auto* link = manager->GetComponent<StageBaseLink>()) {
+      found = dynamic_cast<engine::Component*>(link);
+    } else {
+      found = manager->GetComponent<StageBase>();
+    }
+    if (!found) return nullptr;
+    mStageBaseController = found;
+  }
+  if (auto* link = dynamic_cast<StageBaseLink*>(found)) return link;
+  auto* engineStage = dynamic_cast<StageBase*>(found);
+  if (!engineStage) return nullptr;
+  if (!forwarder_ || forwarder_->target() != engineStage) forwarder_ = std::make_shared<StageBaseForwarder>(engineStage);
+  return forwarder_.get();
 }
 
 // ---- view switches
@@ -237,7 +253,7 @@ void BottomViewController::ShowItemView(ItemKind kind) {
     case ItemKind::ItemKey: index = "13", picture = "Item/item04_key"; break;
     case ItemKind::ItemStone: index = "6", picture = "Item/item06_stone"; break;
     case ItemKind::ItemMirrorPiece:
-      index = kit::CurrentStageNumber() == 7 ? "17" : "7", picture = "Item/item07_mirror";
+      index = CurrentStageNumber() == 7 ? "17" : "7", picture = "Item/item07_mirror";
       break;
     case ItemKind::ItemBook: index = "2", picture = "Item/item08_kitan"; break;
     case ItemKind::ItemLeg: index = "9", picture = "Item/item09_leg"; break;
@@ -311,7 +327,7 @@ void BottomViewController::ResetBoxStep(const char* who) {
   auto* manager = world().FindWithTag("SceneManager");
   if (auto* box = manager ? manager->GetComponent<TrickBoxStage>() : nullptr) {
     box->resetBoxStep();
-  } else {
+  } else if (!manager || !world().SendMessage(manager, "resetBoxStep", {}, false)) {
     world().log().Warning(std::string(who) + ": no Stage4 on \"SceneManager\"");
   }
 }
@@ -356,7 +372,7 @@ void BottomViewController::SetupBox() {
   auto* camera = world().FindWithTag("MainCamera");
   for (const char* path : kKarakuriBoxColliders) {
     auto* collider = box->Find(path);
-    auto* caster = collider ? collider->GetComponent<kit::SwipeRayCaster>() : nullptr;
+    auto* caster = collider ? collider->GetComponent<SwipeRayCaster>() : nullptr;
     if (!caster) {
       world().log().Warning(std::string("SetupBox: no swipe ray caster at ") + path);
       continue;

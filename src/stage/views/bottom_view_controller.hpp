@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class BottomViewController : public ExtendedBehavior {
   engine::TemplateRef CharacterWindowPrefabsRef;
   engine::TemplateRef oBoardGameViewPrefabsRef;
   engine::Ref<engine::GameObject> mItemViewContainer;
-  // The component on "SceneManager" that implements StageBaseLink (see stage()).
+  // The stage component on "SceneManager": a StageBase, or a stand-in implementing StageBaseLink.
   engine::Ref<engine::Component> mStageBaseController;
   engine::Ref<engine::GameObject> oButtonSkip;
   engine::Ref<engine::GameObject> oButtonZoomout;
@@ -73,8 +74,8 @@ class BottomViewController : public ExtendedBehavior {
   void ItemBoxClicked(engine::GameObject* tapped);
   void ItemLegClicked(engine::GameObject* tapped);
 
-  // The stage engine as the window sees it; none before start or without a stage.
-  StageBaseLink* stage() const;
+  // The stage engine as the window sees it; none without a stage on "SceneManager".
+  StageBaseLink* stage();
   // True while a conversation or notice is on screen.
   bool IsConversationShown() const;
 
@@ -92,6 +93,7 @@ class BottomViewController : public ExtendedBehavior {
   void ResetBoxStep(const char* who);
 
   std::vector<engine::EventList::Token> itemCloseTokens_;
+  std::shared_ptr<StageBaseForwarder> forwarder_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/ref.hpp"
 #include "foundation/types.hpp"
 
 namespace game {
@@ -19,6 +20,26 @@ class StageBaseLink {
   virtual void ShowDetailOfItem(std::string index) = 0;
   // Queues the rows of the conversation and returns the first row's cell in that column.
   virtual std::string GetItemValue(std::string index, std::string column) = 0;
+};
+
+class StageBase;
+
+// The window's link to the real stage engine: forwards every call to the StageBase it names.
+class StageBaseForwarder final : public StageBaseLink {
+ public:
+  explicit StageBaseForwarder(StageBase* stage);
+  StageBase* target() const;
+
+  void ButtonNavigationClicked(NavigationDirection dir) override;
+  void OnButtonNextClicked() override;
+  void OnButtonSkipClicked() override;
+  bool isNavigationShow() const override;
+  void ShowConversationAtIndex(std::string index) override;
+  void ShowDetailOfItem(std::string index) override;
+  std::string GetItemValue(std::string index, std::string column) override;
+
+ private:
+  engine::Ref<StageBase> stage_;
 };
 
 // The trick box's swipe count (Stage4); closing the box view resets it.

@@ -4,7 +4,8 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
-#include "stage/views/view_kit.hpp"
+#include "foundation/widgets.hpp"
+#include "stage/views/swipe_ray_caster.hpp"
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
@@ -55,12 +56,12 @@ void BuildBoard(GameObject& root) {
   auto* board = root.AddComponent<BoardGameController>();
   auto* hit = AddSprite(&root, "Board", "Atlas_Stage3", "board", 1);
   hit->gameObject()->AddComponent<engine::BoxCollider>();
-  engine::Ref<kit::MyButton>* slots[] = {&board->oGo01, &board->oGo02, &board->oGo03, &board->oGo04,
+  engine::Ref<MyButton>* slots[] = {&board->oGo01, &board->oGo02, &board->oGo03, &board->oGo04,
                                          &board->oGo05, &board->oGo06, &board->oGo07, &board->oGo08};
   for (int i = 0; i < 8; ++i) {
     auto* go = world.CreateObject("Go0" + std::to_string(i + 1), &root);
     go->localPosition = {static_cast<float>((i % 4) * 120 - 180), static_cast<float>(i < 4 ? 60 : -60), 0};
-    auto* toggle = go->AddComponent<kit::MyButton>();
+    auto* toggle = go->AddComponent<MyButton>();
     for (const char* element : {"Element0", "Element1"}) {
       auto* s = AddSprite(go, element, "Atlas_Stage3", std::string("board_") + element, 2);
       s->gameObject()->AddComponent<engine::BoxCollider>();
@@ -92,7 +93,7 @@ void BuildKarakuriBox(GameObject& root) {
         next = world.CreateObject(part, at);
         if (rest.empty()) {
           next->AddComponent<engine::BoxCollider>();
-          next->AddComponent<kit::SwipeRayCaster>();
+          next->AddComponent<SwipeRayCaster>();
         } else if (part.rfind("Parts", 0) == 0) {
           auto* s = next->AddComponent<engine::Sprite>();
           s->atlas = "Atlas_Stage4";

@@ -297,12 +297,12 @@ TEST_F(AfterTweenTest, OtherOperations) {
 
 // A template without sprite, tween or collider is left alone.
 TEST_F(AfterTweenTest, MissingPartsAreSkipped) {
-  GameObject* o = Make(true, false);
+  engine::Ref<GameObject> o = Make(true, false);
   world.RunFor(0.2);
   o->GetComponent<game::AfterTweenManager>()->destroyAfterTweenEffect();
   world.RunFrames(2);
   EXPECT_EQ(ended.size(), 1u);
-  EXPECT_FALSE(o->alive());
+  EXPECT_FALSE(o);
 }
 
 }  // namespace

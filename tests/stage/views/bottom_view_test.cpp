@@ -3,7 +3,7 @@
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
-#include "stage/views/view_kit.hpp"
+#include "stage/views/swipe_ray_caster.hpp"
 #include "views_fixture.hpp"
 
 namespace views_test {
@@ -377,7 +377,7 @@ TEST_F(ViewsTest, BoxFromTheRoomHasAnOverlayAndTheSwipeCamera) {
   EXPECT_FALSE(box->GetComponent<engine::BoxCollider>()->enabled());
   for (const char* path : game::kKarakuriBoxColliders) {
     SCOPED_TRACE(path);
-    auto* caster = box->Find(path) ? box->Find(path)->GetComponent<game::kit::SwipeRayCaster>() : nullptr;
+    auto* caster = box->Find(path) ? box->Find(path)->GetComponent<game::SwipeRayCaster>() : nullptr;
     ASSERT_NE(caster, nullptr);
     ASSERT_FALSE(caster->cameras.empty());
     EXPECT_EQ(caster->cameras[0].get(), camera);
@@ -443,7 +443,7 @@ class BoardTest : public ViewsTest {
   // Taps the element of toggle i that shows now.
   void Flip(int i) {
     auto* toggle = board->Find("Go0" + std::to_string(i + 1));
-    auto* button = toggle->GetComponent<game::kit::MyButton>();
+    auto* button = toggle->GetComponent<game::MyButton>();
     ASSERT_TRUE(Tap(button->arrayObject[static_cast<size_t>(button->GetCurrentActive())].get()));
   }
   int wins = 0;

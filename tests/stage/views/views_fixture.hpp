@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/ui_root.hpp"
@@ -50,6 +51,7 @@ class ViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world.SetDeltaTime(0.01);
+    for (const char* sound : {"view", "cancel", "kakon1"}) world.audio().RegisterItem(sound, 0.3);
     game::RegisterViewTemplates(world);
     world.RegisterTemplate(kPlainTexture, [](engine::GameObject& root) { root.AddComponent<engine::Texture>(); });
     for (const char* path : {"Item/item02_tenugui_1", "Item/item02_tenugui_2", "Item/item01_futon", "Item/item04_key",
