@@ -100,3 +100,38 @@ TEST_F(FlowTest, AStageClearRecordsTheStageAndNextLoadsTheFollowingOne) {
 
 }  // namespace
 }  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+// What the headless driver does: a fresh world on the fixture assets, PlayTestStage, then taps
+// and messages by object name.
+TEST(DriverEntryTest, PlayTestStagePlaysTheConversationsByName) {
+  engine::WorldConfig config = StageTest::Config();
+  engine::World world(config);
+  game::PlayTestStage(world);
+  auto run = [&](double s) {
+    double end = world.time() + s;
+    while (world.time() + 1e-9 < end) world.Step();
+  };
+  run(6.0);
+  ASSERT_EQ(world.sceneName(), "SceneGame");
+  for (int i = 0; i < 3; ++i) {
+    run(1.5);
+    EXPECT_TRUE(world.input().Tap(world.Find("Button_Next"))) << i;
+  }
+  run(0.2);
+  EXPECT_EQ(world.events().Of("row").size(), 3u);
+  EXPECT_EQ(world.events().Of("end").size(), 1u);
+  EXPECT_TRUE(world.input().Tap(world.Find("Sprite_Right")));
+  EXPECT_EQ(world.events().Of("room").back()["name"], "bg04");
+  EXPECT_TRUE(world.SendMessage(world.Find("SceneManager"), "ShowObokosama"));
+  run(2.6);
+  EXPECT_EQ(world.events().Of("notice").back()["index"], "61");
+  game::StageRegistry::Clear();
+  std::error_code ec;
+  std::filesystem::remove(config.savePath, ec);
+}
+
+}  // namespace
+}  // namespace stage_test
