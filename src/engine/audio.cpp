@@ -11,15 +11,6 @@ namespace engine {
 namespace {
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kEps = 1e-9;
-
-// A float as the decimal it was written as (0.7f logs as 0.7, not 0.699999988).
-double Tidy(float f) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  double d = f;
-  if (ec == std::errc()) std::from_chars(buf, end, d);
-  return d;
-}
 }  // namespace
 
 AudioManager::AudioManager(World& world) : world_(world) {}
@@ -41,14 +32,14 @@ bool AudioManager::Known(std::string_view name, std::string_view what) {
 void AudioManager::PlaySound(std::string_view name, float volume) {
   if (name.empty() || !Known(name, "sound")) return;
   sounds_.push_back({std::string(name), Now() + items_.find(name)->second});
-  world_.events().Emit("sound", {{"name", name}, {"volume", Tidy(volume)}});
+  world_.events().Emit("sound", {{"name", name}, {"volume", TidyFloat(volume)}});
 }
 
 void AudioManager::PlayMusic(std::string_view name, float volume, double delay, bool fromStart) {
   if (name.empty() || !Known(name, "music")) return;
   music_ = {std::string(name), kForever};
   world_.events().Emit("music", {{"name", name},
-                                 {"volume", Tidy(volume)},
+                                 {"volume", TidyFloat(volume)},
                                  {"delay", delay},
                                  {"fromStart", fromStart}});
 }

@@ -1,9 +1,18 @@
 #include "engine/log.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
 namespace engine {
+
+double TidyFloat(float f) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  double d = f;
+  if (ec == std::errc()) std::from_chars(buf, end, d);
+  return d;
+}
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {

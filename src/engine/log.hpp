@@ -9,6 +9,9 @@
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
+
+// A float as the decimal it was written as (0.7f logs as 0.7, not 0.699999988).
+double TidyFloat(float f);
 const char* LogLevelName(LogLevel level);
 
 // The event log: one JSON object a line with "frame", "t" and "ev". Headless runs write it to a

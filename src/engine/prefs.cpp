@@ -23,20 +23,12 @@ using nlohmann::json;
 
 namespace {
 
-double Tidy(float f) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  double d = f;
-  if (ec == std::errc()) std::from_chars(buf, end, d);
-  return d;
-}
-
 // JSON has no NaN or infinity; they are written as text so that such a value does not turn the
 // whole file unreadable.
 json FloatToJson(float f) {
   if (std::isnan(f)) return "nan";
   if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
-  return Tidy(f);
+  return TidyFloat(f);
 }
 
 bool FloatFromJson(const json& j, float& out) {

@@ -3,19 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/web.hpp"
 #include "engine/world.hpp"
 
 namespace engine {
-
-namespace {
-std::optional<std::string> ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-}  // namespace
 
 Resources::Resources(World& world, std::string root) : world_(world), root_(std::move(root)) { LoadManifest(); }
 

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -211,6 +213,14 @@ detail::WaitAwaiter WaitForRequest(std::shared_ptr<WebRequest> request, double s
   return WaitUntil([request = std::move(request), world, start, seconds] {
     return !request || request->done() || !world || world->realtime() - start + 1e-9 >= seconds;
   });
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 bool WriteFile(const std::string& path, std::string_view bytes, std::string* error) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -85,6 +86,9 @@ class WebClient {
 // A routine's time-out wait on a request: ends when the request is done or when the seconds of
 // real time have passed, whichever comes first. It never cancels the request.
 detail::WaitAwaiter WaitForRequest(std::shared_ptr<WebRequest> request, double seconds);
+
+// The whole file, or none when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
 
 // Writes all bytes to the file, creating or replacing it. The bytes go to a temporary file in the
 // same folder that is synced and then renamed over the target, so the file is never half-written.

@@ -14,7 +14,8 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
-constexpr double kEps = 1e-9;
+// Waits are often given as floats (0.1f is 0.100000001): a microsecond of slack keeps them exact.
+constexpr double kEps = 1e-6;
 
 std::string DefaultAssets() {
   if (const char* env = std::getenv("HOTSPRING_ASSETS"); env && *env) return env;

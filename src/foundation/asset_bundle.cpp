@@ -33,14 +33,6 @@ std::string SafeFileName(std::string_view url) {
   return out;
 }
 
-std::optional<std::string> ReadAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 const nlohmann::json* ComponentOf(const BundleAsset& asset, const char* type) {
   if (!asset.data.is_object()) return nullptr;
   auto comps = asset.data.find("components");
@@ -164,7 +156,7 @@ std::shared_ptr<BundleRequest> AssetBundleCache::LoadFromCacheOrDownload(engine:
   std::string folder = Folder(world);
   if (!folder.empty()) {
     request->cacheFile_ = (fs::path(folder) / (SafeFileName(url) + "@" + std::to_string(version) + ".bundle")).string();
-    if (auto text = ReadAll(request->cacheFile_)) {
+    if (auto text = engine::ReadFile(request->cacheFile_)) {
       if (auto bundle = AssetBundle::Parse(*text)) {
         request->bundle_ = std::move(bundle);
         request->done_ = true;

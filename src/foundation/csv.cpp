@@ -122,15 +122,17 @@ RowList CsvReader::Parse(std::string_view text) {
 
 RowList CsvReader::Read(const TextAsset& asset) { return Parse(asset.text); }
 
-RowList CsvReader::Read(std::string_view path) {
+std::optional<std::string> CsvReader::LoadTableText(std::string_view path) {
   auto* world = engine::World::Current();
-  if (!world) return {};
+  if (!world) return std::nullopt;
   auto text = world->resources().LoadText(path);
-  if (!text) {
-    world->log().Error("table not found: " + std::string(path));
-    return {};
-  }
-  return Parse(*text);
+  if (!text) world->log().Error("table not found: " + std::string(path));
+  return text;
+}
+
+RowList CsvReader::Read(std::string_view path) {
+  auto text = LoadTableText(path);
+  return text ? Parse(*text) : RowList{};
 }
 
 // ---- CsvLoader

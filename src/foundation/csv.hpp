@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,8 @@ class CsvReader {
   // gives no rows and a log line.
   static RowList Read(std::string_view path);
   static RowList Read(const TextAsset& asset);
+  // The text of a table resource; none, with a log line, when it is missing.
+  static std::optional<std::string> LoadTableText(std::string_view path);
   static RowList Parse(std::string_view text);
 
   // The pieces of Parse, for tests and the benchmark.

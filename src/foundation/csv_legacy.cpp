@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/resources.hpp"
 #include "engine/world.hpp"
+#include "foundation/csv.hpp"
 
 namespace game {
 
@@ -26,14 +26,8 @@ bool HasCell(const std::vector<std::string>& cells, std::string_view cell) {
 namespace MyLibrary_CSVLoad {
 
 TextGrid MyCSVLoad::CSVLoad(std::string_view path, int firstRow) {
-  auto* world = engine::World::Current();
-  if (!world) return {};
-  auto text = world->resources().LoadText(path);
-  if (!text) {
-    world->log().Error("table not found: " + std::string(path));
-    return {};
-  }
-  return CSVParse(*text, firstRow);
+  auto text = game::CsvReader::LoadTableText(path);
+  return text ? CSVParse(*text, firstRow) : TextGrid{};
 }
 
 TextGrid MyCSVLoad::CSVParse(std::string_view text, int firstRow) {

@@ -151,3 +151,21 @@ TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrame) {
   w.Step();
   EXPECT_EQ(out, (std::vector<std::string>{"update@2", "late@2"}));
 }
+
+// A wait given as a float lasts as many frames as its decimal says.
+TEST(RoutineFloatWaits, FloatSecondsAreNotAFrameLate) {
+  struct Once : Component {
+    long long resumed = 0;
+    Routine Go(float s) {
+      co_await WaitSeconds(s);
+      resumed = world().frame();
+    }
+  };
+  for (auto [seconds, frames] : {std::pair{0.1f, 6}, std::pair{0.05f, 3}, std::pair{0.5f, 30}}) {
+    World w;  // 1/60 s frames
+    auto* o = w.CreateObject("o")->AddComponent<Once>();
+    o->StartRoutine(o->Go(seconds));
+    w.RunFrames(40);
+    EXPECT_EQ(o->resumed, frames) << seconds;
+  }
+}
