@@ -4,7 +4,6 @@
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
 #include "stage/bars/item_bar_controller.hpp"
-#include "stage/stage_ui.hpp"
 #include "stage/views/bottom_view_controller.hpp"
 #include "screens/start_animation_controller.hpp"
 
@@ -165,7 +164,7 @@ void StageBase::SetupDelegate() {
     };
   }
   if (auto* menuButton = mSceneGameController->OButtonMenu.get())
-    ui::AddTap(menuButton, "", [this] { SetupMenu(); });
+    AddEventListener(menuButton, "", [this] { SetupMenu(); });
 }
 
 void StageBase::SetupTrueEndCSV() {
