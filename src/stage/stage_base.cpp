@@ -4,7 +4,6 @@
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
 #include "stage/bars/item_bar_controller.hpp"
-#include "stage/stage_ui.hpp"
 #include "stage/views/bottom_view_controller.hpp"
 #include "screens/start_animation_controller.hpp"
 
@@ -84,7 +83,7 @@ void StageBase::Start() {
   if (app && app->iChallengeStgNum() < 0) app->iChallengeStgNum(mCurrentStage);
   SetupValue();
   if (!mSceneGameController) return;
-  SetupData();
+  if (!SetupData()) return;
   SetupDelegate();
   if (IsDebug)
     if (auto* dbg = mSceneGameController->goDebugBtns.get()) dbg->SetActive(true);
@@ -102,18 +101,18 @@ void StageBase::SetupValue() {
   if (auto* bar = holder->goItemBar.get()) goItemBarController = bar->GetComponent<ItemBarController>();
 }
 
-void StageBase::SetupData() {
+bool StageBase::SetupData() {
   tableName_ = "Stage" + std::to_string(mCurrentStage);
   mListConversation = ConversationTable::FromRows(CsvLoader::LoadCSVToDictionary(tableName_));
   mListCommon = ConversationTable::FromRows(CsvLoader::LoadCSVToDictionary("Common"));
-  SetupStartScence();
+  return SetupStartScence();
 }
 
-void StageBase::SetupStartScence() {
+bool StageBase::SetupStartScence() {
   const RowList* start = mListConversation.Find("0");
   if (!start || start->empty()) {
     world().log().Error(tableName_ + ": conversation \"0\" is missing; the stage does not start");
-    return;
+    return false;
   }
   RowPtr row = start->front();
   sNowBg = Cell(*row, "Img_Background");
@@ -121,12 +120,14 @@ void StageBase::SetupStartScence() {
     RemoveAllChild(bg->gameObject());
     AddChild(bg->gameObject(), "Prefabs/BG/" + sNowBg);
   }
+  world().events().Emit("room", {{"name", sNowBg}});
   SetupRoomName(sNowBg);
   PlaySE(Cell(*row, "SoundEffect"));
 
   auto* holder = mSceneGameController.get();
-  GameObject* view = holder->goMiddleObj ? AddChild(holder->goMiddleObj.get(), holder->StartAnimationPrefabsRef.path)
-                                         : nullptr;
+  GameObject* view = holder->goMiddleObj && holder->StartAnimationPrefabsRef
+                         ? AddChild(holder->goMiddleObj.get(), holder->StartAnimationPrefabsRef.path)
+                         : nullptr;
   if (auto* title = view ? view->GetComponent<StartAnimationController>() : nullptr)
     title->SetupCurrentStage(mCurrentStage);
   engine::Ref<GameObject> viewRef = view;
@@ -147,6 +148,7 @@ void StageBase::SetupStartScence() {
       finished();
     }
   });
+  return true;
 }
 
 void StageBase::SetupDelegate() {
@@ -162,7 +164,7 @@ void StageBase::SetupDelegate() {
     };
   }
   if (auto* menuButton = mSceneGameController->OButtonMenu.get())
-    ui::AddTap(menuButton, "", [this] { SetupMenu(); });
+    AddEventListener(menuButton, "", [this] { SetupMenu(); });
 }
 
 void StageBase::SetupTrueEndCSV() {
@@ -177,8 +179,6 @@ std::shared_ptr<const engine::TextureAsset> StageBase::LoadTexture(std::string_v
 void StageBase::Update() {
   if (!mSceneGameController) world().log().Info("なし");
 }
-
-void StageBase::OnDestroy() {}
 
 // ---- small shared helpers
 

@@ -124,7 +124,6 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
   virtual void Break03() {}
 
   void Update() override;
-  void OnDestroy() override;
   const engine::MethodTable& Methods() const override;
 
   // ---- stage set-up
@@ -214,8 +213,8 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
 
  private:
   void SetupValue();
-  void SetupData();
-  void SetupStartScence();
+  bool SetupData();
+  bool SetupStartScence();
   void SetupDelegate();
   void ShowConversationAtIndex_AfterAnimation();
   void NextConversation();

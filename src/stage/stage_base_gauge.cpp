@@ -309,9 +309,11 @@ engine::Routine StageBase::sc_DLPlease() {
 void StageBase::ShowMovieRecover() {
   auto* video = RewardedVideo::Find(world());
   if (!video || !video->IsReady()) {
-    // Nothing to watch: keep the panel (its give-up button still works) and report it.
+    // Nothing to watch: from the panel, fall back to its plain form so the way out stays open.
     world().log().Warning("ShowMovieRecover: no video is ready");
     DestroyField(world(), goDlPleasePopUp);
+    if (auto* view = goGameOver.get())
+      if (auto* controller = view->GetComponent<GameOverViewController>()) showGameOver(controller);
     return;
   }
   if (IsInvoking("PlayKodou")) {

@@ -1,6 +1,5 @@
 #include "stage/stage_ui.hpp"
 
-#include "engine/audio.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 
@@ -30,15 +29,6 @@ float Alpha(const engine::GameObject* object) {
   if (auto* w = object->GetComponent<engine::Widget>()) return w->alpha();
   if (auto* p = object->GetComponent<engine::Panel>()) return p->alpha();
   return 1;
-}
-
-void AddTap(engine::GameObject* object, std::string sound, std::function<void()> handler) {
-  auto* listener = engine::UIEventListener::Get(object);
-  if (!listener) return;
-  listener->onClick.Add([sound, handler](engine::GameObject* tapped) {
-    if (!sound.empty() && tapped) tapped->world().audio().PlaySound(sound);
-    if (handler) handler();
-  });
 }
 
 void ReplaceTap(engine::GameObject* object, std::function<void()> handler) {

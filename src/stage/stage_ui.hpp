@@ -27,8 +27,6 @@ void SetSprite(engine::Sprite* sprite, std::string_view name);
 // The alpha of the object's widget, or of its panel when it has no widget.
 void SetAlpha(engine::GameObject* object, float alpha);
 float Alpha(const engine::GameObject* object);
-// Joins the object's tap handlers: the sound (unless empty), then the handler.
-void AddTap(engine::GameObject* object, std::string sound, std::function<void()> handler);
 // The object's tap handlers become this one.
 void ReplaceTap(engine::GameObject* object, std::function<void()> handler);
 

@@ -2,7 +2,9 @@
 
 #include "engine/audio.hpp"
 #include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/startup.hpp"
 #include "stage/rewarded_video.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
@@ -82,6 +84,13 @@ void RegisterTestStage(engine::World& world) {
   StageRegistry::Register(TestStage::kStage,
                           [](engine::GameObject& object) -> StageBase* { return object.AddComponent<TestStage>(); });
   ScriptedRewardedVideo::Install(world);
+}
+
+void PlayTestStage(engine::World& world) {
+  RegisterTestStage(world);
+  if (!AppManager::instance()) BuildManagerObject(world);
+  if (auto* app = AppManager::instance()) app->iChallengeStgNum(TestStage::kStage);
+  world.LoadScene(kSceneGame);
 }
 
 }  // namespace game

@@ -45,4 +45,9 @@ class TestStage : public StageBase {
 // "SceneGame".
 void RegisterTestStage(engine::World& world);
 
+// Everything the driver needs to play the test stage: RegisterTestStage, the foundation's kept
+// manager object when there is none yet, the current stage set to 1, and "SceneGame" requested
+// (it loads at the end of the next frame). The assets root must be tests/stage/assets.
+void PlayTestStage(engine::World& world);
+
 }  // namespace game

@@ -162,6 +162,7 @@ TEST_F(GaugeTest, AnEncounterFadesBitesAndEndsWithNotice61) {
   EXPECT_TRUE(stage()->goDamageLogo);
   EXPECT_NEAR(Gauge(), 0.495f - 0.3f, 1e-5);
   EXPECT_EQ(Sounds().back(), "jyousyou");
+  EXPECT_FALSE(world.log().Contains("no routine named"));  // the bar's flash started by name
   while (world.time() < t0 + 2.45) world.Step();
   EXPECT_TRUE(Names("notice", "index").empty());
   rng->PushFloat(0.9f);
@@ -289,6 +290,22 @@ INSTANTIATE_TEST_SUITE_P(States, RecoveryTest,
                                            ReportCase{"SomethingNew", true}, ReportCase{"FinishedPlaying", false},
                                            ReportCase{"PrepareSuccess", false}, ReportCase{"StartPlaying", false}),
                          [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.state); });
+
+TEST_F(GaugeTest, AVideoGoneBetweenTheOfferAndTheTapFallsBackToThePlainForm) {
+  Ready();
+  GameOver(0.9f);
+  ASSERT_NE(panel(), nullptr);
+  video->ready = false;
+  Tap(panel()->oViewAdsButton.get());
+  EXPECT_EQ(video->plays, 0);
+  ASSERT_NE(stage()->gameOverView(), nullptr);
+  EXPECT_EQ(Names("game_over", "form"), (std::vector<std::string>{"advert", "plain"}));
+  // Its buttons lead back to the title.
+  RunFor(0.6);
+  ASSERT_TRUE(Tap(panel()->oMainGameButton.get()));
+  RunFor(2.1);
+  EXPECT_EQ(world.sceneName(), "SceneTitle");
+}
 
 TEST_F(GaugeTest, RecoveryDuringTheWarningFromTheHiddenButtonRearmsTheWarning) {
   Ready();
