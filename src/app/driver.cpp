@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "stage/test_stage.hpp"
 #include "engine/platform.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
@@ -15,8 +16,8 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME] [--script FILE|-] "
-    "[--events FILE|-]";
+    "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME | --test-stage] "
+    "[--script FILE|-] [--events FILE|-]";
 
 bool ParseArgs(const std::vector<std::string>& args, Options& options, std::string& error) {
   options = {};
@@ -24,6 +25,10 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     const std::string& a = args[i];
     if (a == "--headless") {
       options.headless = true;
+      continue;
+    }
+    if (a == "--test-stage") {
+      options.testStage = true;
       continue;
     }
     std::string* value = nullptr;
@@ -51,6 +56,10 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
       }
     }
   }
+  if (options.testStage && !options.scene.empty()) {
+    error = "--scene and --test-stage exclude each other";
+    return false;
+  }
   return true;
 }
 
@@ -63,7 +72,11 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options) {
   config.deltaTime = 1.0 / 60.0;
   auto world = std::make_unique<engine::World>(config);
   RegisterScenes(*world);
-  world->LoadScene(options.scene.empty() ? kStartScene : options.scene.c_str());
+  if (options.testStage) {
+    game::PlayTestStage(*world);
+  } else {
+    world->LoadScene(options.scene.empty() ? kStartScene : options.scene.c_str());
+  }
   return world;
 }
 

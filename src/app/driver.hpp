@@ -15,14 +15,15 @@ class World;
 
 namespace app {
 
-// hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME] [--script FILE|-]
-//           [--events FILE|-]
+// hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME | --test-stage]
+//           [--script FILE|-] [--events FILE|-]
 struct Options {
   bool headless = false;
   std::string assets;   // empty: the engine's default assets folder
   std::string save;     // empty: the save file in the user's data folder
   uint64_t seed = 1;
   std::string scene;    // empty: the game's start-up scene
+  bool testStage = false;  // play the stage engine's test stage (assets: tests/stage/assets)
   std::string script;   // "-": standard input; empty: no script
   std::string events;   // "-" or empty: standard output
 };

@@ -19,3 +19,35 @@ TEST(StartUp, ReachesTheTitleHalfASecondAfterLaunch) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string SourceDir() { return std::string(HOTSPRING_ASSETS_DIR) + "/.."; }
+
+// The test stage through the executable's own driver: the start title, conversation "1" row by
+// row, a room change with its gauge step, and a monster encounter.
+TEST(TestStageScript, PlaysConversationRoomChangeAndEncounter) {
+  auto r = RunDriver({"--headless", "--test-stage", "--assets", SourceDir() + "/tests/stage/assets", "--script",
+                      std::string(HOTSPRING_ASSETS_DIR) + "/scripts/test_stage.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto rows = Of(r.events, "row");
+  ASSERT_GE(rows.size(), 3u) << r.events;
+  EXPECT_EQ(rows[0]["name"], "真澄");
+  EXPECT_EQ(Of(r.events, "end").at(0)["call"], "ShowAndClose");
+  auto rooms = Of(r.events, "room");
+  ASSERT_FALSE(rooms.empty());
+  EXPECT_EQ(rooms.back()["name"], "bg04");
+  auto gauge = Of(r.events, "gauge");
+  ASSERT_GE(gauge.size(), 2u);
+  EXPECT_DOUBLE_EQ(gauge[0]["value"].get<double>(), 0.995);  // the room step
+  EXPECT_LT(gauge[1]["value"].get<double>(), 0.995);           // the monster's bite
+  EXPECT_EQ(Of(r.events, "notice").at(0)["index"], "61");
+}
+
+TEST(TestStageScript, ExcludesAnotherStartScene) {
+  auto r = RunDriver({"--headless", "--test-stage", "--scene", "Demo"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("exclude each other"), std::string::npos);
+}
+
+}  // namespace

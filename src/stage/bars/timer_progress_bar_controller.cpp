@@ -43,7 +43,7 @@ void TimerProgressBarController::SetValue(float value) {
 void TimerProgressBarController::DamagePercent(float fraction) {
   float next = CurrentProgressBarValue() - fraction;
   SetValue(next <= 0 ? 0.0f : next);
-  world().events().Emit("gauge", {{"value", CurrentProgressBarValue()}});
+  world().events().Emit("gauge", {{"value", engine::TidyFloat(CurrentProgressBarValue())}});
 
   Sprite* overlay = oSpriteEffect.get();
   if (!overlay) return;
