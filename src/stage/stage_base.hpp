@@ -22,13 +22,13 @@ class ItemBarController;
 class TimerProgressBarController;
 class GameOverViewController;
 
+// The name plate's text for a "Name" code.
+std::string NamePlateText(const std::string& code);
+
 // The stage engine: plays one stage from its conversation tables. Stage scripts derive from it,
 // override the hooks and call the operations below. Table cells, delayed calls, routines and
 // tween callbacks reach it by name through Methods(), which lists exactly the hooks and the
 // engine operations that data may name.
-// The name plate's text for a "Name" code.
-std::string NamePlateText(const std::string& code);
-
 class StageBase : public ExtendedBehavior, public StageBaseLink {
  public:
   static constexpr float DebugFadeTimer = 0.1f;
