@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/ui_root.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
@@ -22,14 +23,7 @@ constexpr const char* kAtlas = "Screens";
 
 Sprite* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, int depth, float w,
                   float h) {
-  GameObject* o = parent.world().CreateObject(name, &parent);
-  auto* s = o->AddComponent<Sprite>();
-  s->atlas = kAtlas;
-  s->spriteName = sprite;
-  s->depth = depth;
-  s->width = w;
-  s->height = h;
-  return s;
+  return engine::AddSpriteChild(parent, name, kAtlas, sprite, depth, w, h);
 }
 
 GameObject* AddButton(GameObject& parent, const std::string& name, const std::string& sprite, int depth,

@@ -247,6 +247,8 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
   void StartFadeEffect(const Row& row, bool white);
   float TimerOf(const Row& row);
   void OpenQueue(const RowList& rows, const std::string& index);
+  // The rows of a conversation of the stage table; none, with a log line, when it has none.
+  const RowList* StageRows(const std::string& index);
 
   std::string tableName_;
   bool ended_ = true;

@@ -59,13 +59,17 @@ void StageBase::OpenQueue(const RowList& rows, const std::string& index) {
     if (auto* label = mSceneGameController->lb_CurrentIndex.get()) ui::SetText(label, index);
 }
 
+const RowList* StageBase::StageRows(const std::string& index) {
+  const RowList* rows = mListConversation.Find(index);
+  if (rows && !rows->empty()) return rows;
+  world().log().Error(tableName_ + " has no conversation \"" + index + "\"");
+  return nullptr;
+}
+
 void StageBase::ShowConversationAtIndex(std::string index) {
   // Look the index up before anything changes: a missing one leaves screen and input alone.
-  const RowList* rows = mListConversation.Find(index);
-  if (!rows || rows->empty()) {
-    world().log().Error(tableName_ + " has no conversation \"" + index + "\"");
-    return;
-  }
+  const RowList* rows = StageRows(index);
+  if (!rows) return;
   auto* bottom = BottomView();
   ShowName("0");
   if (bottom) {
@@ -522,11 +526,8 @@ void StageBase::ShowNoticeAtIndex(std::string index) {
 }
 
 std::string StageBase::GetItemValue(std::string index, std::string column) {
-  const RowList* rows = mListConversation.Find(index);
-  if (!rows || rows->empty()) {
-    world().log().Error(tableName_ + " has no conversation \"" + index + "\"");
-    return {};
-  }
+  const RowList* rows = StageRows(index);
+  if (!rows) return {};
   OpenQueue(*rows, index);
   RowPtr row = scripts.front();
   scripts.pop_front();

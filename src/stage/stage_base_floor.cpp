@@ -154,11 +154,8 @@ void StageBase::playStageBGM() {
 }
 
 void StageBase::ShowDetailOfItem(std::string index) {
-  const RowList* rows = mListConversation.Find(index);
-  if (!rows || rows->empty()) {
-    world().log().Error(tableName_ + " has no conversation \"" + index + "\"");
-    return;
-  }
+  const RowList* rows = StageRows(index);
+  if (!rows) return;
   auto* bottom = BottomView();
   ShowName("0");
   if (bottom) {

@@ -2,6 +2,7 @@
 
 #include "engine/world.hpp"
 #include "engine/ui/input.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace engine {
@@ -13,6 +14,18 @@ GameObject* CreateUIRoot(World& world) {
   camera->tag = "MainCamera";
   camera->AddComponent<UICamera>();
   return root;
+}
+
+Sprite* AddSpriteChild(GameObject& parent, const std::string& name, const std::string& atlas,
+                       const std::string& sprite, int depth, float width, float height) {
+  GameObject* o = parent.world().CreateObject(name, &parent);
+  auto* s = o->AddComponent<Sprite>();
+  s->atlas = atlas;
+  s->spriteName = sprite;
+  s->depth = depth;
+  s->width = width;
+  s->height = height;
+  return s;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "stage/bars/bars_objects.hpp"
 
+#include "engine/ui/ui_root.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
@@ -23,14 +24,7 @@ constexpr const char* kAtlas = "GameUI";
 constexpr int kLoneSlotGroup = 49;
 
 Sprite* AddSprite(GameObject& parent, const char* name, const char* sprite, int depth, float w, float h) {
-  GameObject* o = parent.world().CreateObject(name, &parent);
-  auto* s = o->AddComponent<Sprite>();
-  s->atlas = kAtlas;
-  s->spriteName = sprite;
-  s->depth = depth;
-  s->width = w;
-  s->height = h;
-  return s;
+  return engine::AddSpriteChild(parent, name, kAtlas, sprite, depth, w, h);
 }
 
 void BuildItemSlot(GameObject& root) {

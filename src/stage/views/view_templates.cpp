@@ -1,5 +1,6 @@
 #include "stage/views/view_templates.hpp"
 
+#include "engine/ui/ui_root.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
@@ -17,13 +18,8 @@ using engine::GameObject;
 namespace {
 
 engine::Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& atlas,
-                       const std::string& sprite, int depth) {
-  auto* o = parent->world().CreateObject(name, parent);
-  auto* s = o->AddComponent<engine::Sprite>();
-  s->atlas = atlas;
-  s->spriteName = sprite;
-  s->depth = depth;
-  return s;
+                          const std::string& sprite, int depth) {
+  return engine::AddSpriteChild(*parent, name, atlas, sprite, depth);
 }
 
 GameObject* AddButton(GameObject* parent, const std::string& name, int depth) {
