@@ -252,6 +252,8 @@ struct ReportCase {
   const char* state;
   bool recovers;
 };
+// Keeps test listings readable (the default prints the bytes, pointer included).
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.state; }
 
 class RecoveryTest : public GaugeTest, public ::testing::WithParamInterface<ReportCase> {};
 
