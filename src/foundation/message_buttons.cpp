@@ -151,9 +151,11 @@ void BtnMng_Df::OnClick() {
     StartRoutine("scOnClick");
   } else {
     if (strArrArg.empty()) {
-      w.log().Info("strFuncName: " + strFuncName + " goTarget: " + goTarget->name);
+      w.log().Info("strFuncName: " + strFuncName);
+      w.log().Info("goTarget: " + goTarget->name);
     } else {
-      w.log().Info("strFuncName => " + strFuncName + " strArrArg => " + Joined(strArrArg));
+      w.log().Info("strFuncName => " + strFuncName);
+      w.log().Info("strArrArg => " + Joined(strArrArg));
     }
     Send();
   }

@@ -207,6 +207,7 @@ void RayBlock::Awake() {
 }
 
 void RayBlock::OnDestroy() {
+  // Only the recorded blocker clears the record: an older one going must not orphan a live one.
   if (instance.same(this)) instance.reset();
   if (auto* blocker = ObjRayBlock.get()) world().Destroy(blocker);
 }

@@ -265,11 +265,17 @@ TEST_F(ButtonsTest, OlderButton) {
   df->strFuncName = "Hear";
   Tap(button);
   EXPECT_EQ(heard, (std::vector<std::string>{"Managers Hear()"}));
-  EXPECT_TRUE(w().log().Contains("strFuncName: Hear goTarget: Managers"));
+  // Each text is a line of its own, exactly as written.
+  auto hasLine = [&](std::string_view text) {
+    for (const auto& line : w().log().lines())
+      if (line.text == text) return true;
+    return false;
+  };
+  for (const char* line : {"strFuncName: Hear", "goTarget: Managers"}) EXPECT_TRUE(hasLine(line)) << line;
   df->strArrArg = {"a", "b"};
   Tap(button);
   EXPECT_EQ(heard.back(), "Managers Hear(array a,b)");
-  EXPECT_TRUE(w().log().Contains("strFuncName => Hear strArrArg => a, b"));
+  for (const char* line : {"strFuncName => Hear", "strArrArg => a, b"}) EXPECT_TRUE(hasLine(line)) << line;
 
   // Its busy flag is never set: with a wait, two quick taps send twice.
   heard.clear();

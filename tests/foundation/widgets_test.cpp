@@ -248,6 +248,18 @@ TEST_F(WidgetsTest, RayBlockIsMadeHiddenAndGoesWithItsOwner) {
   EXPECT_FALSE(RayBlock::instance);
 }
 
+TEST_F(WidgetsTest, RayBlockRecordOutlivesAnOlderBlocker) {
+  auto* older = w().CreateObject("older")->AddComponent<RayBlock>();
+  auto* newer = w().CreateObject("newer")->AddComponent<RayBlock>();
+  EXPECT_EQ(RayBlock::instance.get(), newer);
+  w().Destroy(older->gameObject());
+  w().Step();
+  EXPECT_EQ(RayBlock::instance.get(), newer);
+  w().Destroy(newer->gameObject());
+  w().Step();
+  EXPECT_FALSE(RayBlock::instance);
+}
+
 TEST_F(WidgetsTest, QualityAndDisplay) {
   auto* obj = w().CreateObject("q");
   obj->AddComponent<QualityManager>();
