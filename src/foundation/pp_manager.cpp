@@ -128,7 +128,8 @@ int PPManager::GetMaxAbleStage() const {
   int cleared = 0;
   for (const auto& entry : SplitList(text))
     if (ParseInt(entry) == 1) ++cleared;
-  return cleared;
+  // A damaged or hand-written list longer than eight must not start a stage that does not exist.
+  return std::min(cleared, 7);
 }
 
 void PPManager::OpenAllStage() {

@@ -122,6 +122,8 @@ TEST_F(PPManagerTest, ClearedStageCounts) {
       {nullptr, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
       {"", 0, {0, 0, 0, 0, 0, 0, 0, 0}},
       {"1:x:1", 2, {1, 0, 1, 0, 0, 0, 0, 0}},
+      // Too long (a damaged or hand-written list): never a stage past the last.
+      {"1:1:1:1:1:1:1:1:1", 7, {1, 1, 1, 1, 1, 1, 1, 1}},
   };
   Launch();
   for (const auto& c : cases) {
