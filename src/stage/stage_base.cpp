@@ -1,5 +1,6 @@
 #include "stage/stage_base.hpp"
 
+#include "engine/audio.hpp"
 #include "engine/resources.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
@@ -133,7 +134,8 @@ bool StageBase::SetupStartScence() {
   engine::Ref<GameObject> viewRef = view;
   std::string call = Cell(*row, "CallFunc");
   Wait(2.0f, [this, viewRef, call] {
-    PlaySE("subtitle");
+    // Played outright, unlike a table's sound cell: it sounds even if one is still going.
+    world().audio().PlaySound("subtitle");
     auto finished = [this, viewRef, call] {
       PlayBGM("bgm_main");
       if (auto* v = viewRef.get()) world().Destroy(v);

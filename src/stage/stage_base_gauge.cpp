@@ -292,7 +292,10 @@ void StageBase::viewMovieAd() {
     world().log().Warning("viewMovieAd: no video is ready");
     return;
   }
-  // The button goes at the first tap, so one tap asks for one video.
+  // The button goes at the first tap, so one tap asks for one video; and while the please-wait
+  // runs, a button shown again by the gauge loop asks for nothing more.
+  if (recoverAsked_) return;
+  recoverAsked_ = true;
   ctrlAdButtonShow(false);
   world().audio().PlaySound("cancel");
   StartRoutine("sc_DLPlease");
@@ -307,6 +310,7 @@ engine::Routine StageBase::sc_DLPlease() {
 }
 
 void StageBase::ShowMovieRecover() {
+  recoverAsked_ = false;
   auto* video = RewardedVideo::Find(world());
   if (!video || !video->IsReady()) {
     // Nothing to watch: from the panel, fall back to its plain form so the way out stays open.

@@ -320,9 +320,16 @@ TEST_F(GaugeTest, RecoveryDuringTheWarningFromTheHiddenButtonRearmsTheWarning) {
   EXPECT_FALSE(adButton()->activeSelf());  // one tap, one video
   EXPECT_EQ(Sounds().back(), "cancel");
   ASSERT_TRUE(stage()->goDlPleasePopUp);
-  RunFor(3.05);
+  // Shown again by the gauge loop during the please-wait: a tap then asks for nothing more.
+  engine::Ref<GameObject> pleaseWait = stage()->goDlPleasePopUp;
+  RunFor(1.0);
+  adButton()->SetActive(true);
+  Tap(adButton());
+  EXPECT_EQ(stage()->goDlPleasePopUp.get(), pleaseWait.get());
+  RunFor(2.05);
   // The please-wait is over: the heartbeat and its pulse stop, the video plays.
   EXPECT_FALSE(stage()->goDlPleasePopUp);
+  EXPECT_EQ(world.Find("DlPleasePopUp(Clone)"), nullptr);  // none left behind
   EXPECT_EQ(video->plays, 1);
   EXPECT_FALSE(stage()->IsInvoking("PlayKodou"));
   RunFor(video->delay + 0.1);

@@ -44,6 +44,14 @@ TEST_F(StartTest, TitleAtOnceSubtitleAtTwoSecondsThenMusicAndTheStartHookAfterTh
   EXPECT_EQ(Count("floor"), 1);
 }
 
+TEST_F(StartTest, TheSubtitleSoundPlaysEvenWhileOneIsStillSounding) {
+  Load();
+  RunFor(1.8);
+  world.audio().PlaySound("subtitle");  // still sounding at 2 s
+  RunFor(0.3);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"se_door", "subtitle", "subtitle"}));
+}
+
 TEST_F(StartTest, DebugSkipsTheTitleAnimationAndShowsTheTestersButtons) {
   Load();
   stage()->IsDebug = true;
