@@ -184,6 +184,8 @@ void StageBase::Update() {
 
 // ---- small shared helpers
 
+// A column the row lacks reads as empty (with a warning) rather than stopping the operation half-way,
+// which would leave input off for good. The lookup never inserts.
 std::string StageBase::Cell(const Row& row, std::string_view column) const {
   auto it = row.find(column);
   if (it == row.end()) {
