@@ -70,21 +70,25 @@ void GameOverViewController::SetupNoAds(std::function<void()> main, std::functio
   ShowForm(Form::NoAds);
 }
 
-void GameOverViewController::SetupNoAds() { SetupNoAds({}, {}); }
+// Shows the plain form and binds nothing: the buttons keep whatever an earlier call gave them.
+void GameOverViewController::SetupNoAds() {
+  BindButtons();
+  ShowForm(Form::NoAds);
+}
 
 void GameOverViewController::Press(Form form, const std::function<void()>& callback) {
   // One press per shown form: a second tap would start a second video or a second return.
   if (form != form_ || pressed_) return;
+  // An unbound button is no return to the title: it must not lock the screen.
+  if (!callback) return;
   pressed_ = true;
   if (form == Form::NoAds) {
     // Both plain buttons leave for the title: nothing else may be tapped on the way.
     world().input().SetEnabled(false);
     StartRoutine(ReleaseInput(), "ReleaseInput");
   }
-  if (callback) {
-    auto run = callback;  // the callback may destroy this panel
-    run();
-  }
+  auto run = callback;  // the callback may destroy this panel
+  run();
 }
 
 engine::Routine GameOverViewController::ReleaseInput() {

@@ -309,6 +309,36 @@ TEST_F(GameOverTest, PlainFormWithoutCallbacks) {
   EXPECT_TRUE(panel->oGameobjNoAds->activeSelf());
   EXPECT_TRUE(Tap(panel->oMainGameButton.get()));
   EXPECT_TRUE(pressed.empty());
+  // Nothing is bound, so nothing leaves: input stays on.
+  EXPECT_TRUE(world.input().enabled());
+}
+
+// The argument-free form binds nothing: the buttons keep what an earlier call gave them.
+TEST_F(GameOverTest, PlainFormWithoutCallbacksKeepsEarlierBindings) {
+  struct Case {
+    const char* name;
+    bool boundBefore;
+    std::vector<std::string> runs;
+    bool inputAfter;
+  };
+  const Case cases[] = {
+      {"fresh panel", false, {}, true},
+      {"after a plain form with callbacks", true, {"main"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view = Open(game::kGameOverTemplate);
+    panel = view->GetComponent<game::GameOverViewController>();
+    world.input().SetEnabled(true);
+    pressed.clear();
+    if (c.boundBefore) panel->SetupNoAds(Count("main"), Count("second"));
+    panel->SetupNoAds();
+    ASSERT_TRUE(Tap(panel->oMainGameButton.get()));
+    EXPECT_EQ(pressed, c.runs);
+    EXPECT_EQ(world.input().enabled(), c.inputAfter);
+    world.Destroy(view);
+    world.RunFrames(1);
+  }
 }
 
 // ---- menu stand-in
