@@ -210,12 +210,13 @@ void DrawLabel(SDL_Renderer* renderer, TextCache& text, const Label& label, cons
   Blit(renderer, t, r.x + (r.w - t.w) / 2, r.y + (r.h - t.h) / 2, alpha);
 }
 
-// The sprite or texture name, small, in the middle of its box when it fits there.
+// The sprite or texture name, small, in its box's top left corner (clear of a centred caption)
+// when it fits there.
 void DrawName(SDL_Renderer* renderer, TextCache& text, const DrawItem& item, const SDL_FRect& r, Uint8 alpha) {
   if (item.content.empty()) return;
   auto t = text.Get(renderer, item.content, {255, 255, 255, 255}, kNameSize, 0);
   if (!t.texture || t.w + 4 > r.w || t.h + 2 > r.h) return;
-  Blit(renderer, t, r.x + (r.w - t.w) / 2, r.y + (r.h - t.h) / 2, static_cast<Uint8>(alpha * 0.7f));
+  Blit(renderer, t, r.x + 3, r.y + 1, static_cast<Uint8>(alpha * 0.7f));
 }
 
 void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
@@ -228,6 +229,8 @@ void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
     auto* label = dynamic_cast<const Label*>(item.widget.get());
     if (label && text.ok()) {
       DrawLabel(renderer, text, *label, r, alpha);
+    } else if (item.kind == "widget") {
+      // A bare widget only groups and fades its children; it has nothing of its own to show.
     } else {
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, alpha);
       SDL_RenderFillRectF(renderer, &r);
