@@ -97,6 +97,8 @@ class TextCache {
       return;
     }
     ready_ = true;
+    // The window is often smaller than the design size; smooth scaling keeps small text legible.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::vector<std::string> paths;
     if (const char* env = std::getenv("HOTSPRING_FONT"); env && *env) paths.emplace_back(env);
     for (const char* p : kFontPaths) paths.emplace_back(p);
