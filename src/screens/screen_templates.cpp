@@ -20,6 +20,8 @@ using engine::Sprite;
 namespace {
 
 constexpr const char* kAtlas = "Screens";
+// The logical screen, centred on the UI root, y up.
+constexpr float kScreenW = 640, kScreenH = 1136;
 
 Sprite* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, int depth, float w,
                   float h) {
@@ -36,7 +38,7 @@ GameObject* AddButton(GameObject& parent, const std::string& name, const std::st
 
 // A full-screen picture that takes taps, so nothing under the view can be reached.
 Sprite* AddBlocker(GameObject& parent, const std::string& sprite, int depth) {
-  Sprite* s = AddSprite(parent, "Blocker", sprite, depth, 750, 1334);
+  Sprite* s = AddSprite(parent, "Blocker", sprite, depth, kScreenW, kScreenH);
   s->gameObject()->AddComponent<engine::BoxCollider>();
   return s;
 }
@@ -55,7 +57,7 @@ T* AddDisabledTween(GameObject* o, float duration, float delay) {
 void BuildStartAnimationView(GameObject& root) {
   root.AddComponent<engine::Widget>()->depth = 200;
   // Black until the stage has been named, then it fades and the title goes with it.
-  Sprite* bg = AddSprite(root, "Sprite_Background", "stagetitle_bg", 200, 750, 1334);
+  Sprite* bg = AddSprite(root, "Sprite_Background", "stagetitle_bg", 200, kScreenW, kScreenH);
   auto* bgFade = AddDisabledTween<engine::TweenAlpha>(bg->gameObject(), 1.0f, 2.0f);
   bgFade->from = 1;
   bgFade->to = 0;
@@ -124,7 +126,7 @@ void BuildStageClearView(GameObject& root) {
   GameObject* line = AddButton(root, "Button_Line", "share_line", 302, {-150, -440, 0});
   GameObject* tw = AddButton(root, "Button_TW", "share_tw", 302, {150, -440, 0});
   // Over everything of the view; transparent until a leaving button plays it back to black.
-  Sprite* fade = AddSprite(root, "FadeBlack", "black", 320, 750, 1334);
+  Sprite* fade = AddSprite(root, "FadeBlack", "black", 320, kScreenW, kScreenH);
   fade->SetAlpha(0);
   auto* fadeTween = AddDisabledTween<engine::TweenAlpha>(fade->gameObject(), 2.0f, 0);
   fadeTween->from = 1;
@@ -165,7 +167,7 @@ void BuildStageView(GameObject& root) {
     GameObject* b = AddButton(*buttons, "Stage" + std::to_string(i), "stageselect_" + std::to_string(i), 2, {x, y, 0});
     b->SetActive(false);
   }
-  Sprite* fade = AddSprite(root, "FadeBlack", "black", 10, 750, 1334);
+  Sprite* fade = AddSprite(root, "FadeBlack", "black", 10, kScreenW, kScreenH);
   fade->gameObject()->SetActive(false);
   auto* view = root.AddComponent<StageViewController>();
   view->oButtonClose = close;

@@ -23,19 +23,26 @@ using engine::World;
 
 namespace {
 
-constexpr float kScreenW = 750, kScreenH = 1334;
+// The logical screen, centred on the UI root, y up.
+constexpr float kScreenW = 640, kScreenH = 1136;
+constexpr float kTop = kScreenH / 2;
 
 GameObject* Make(World& world, const std::string& name, GameObject* parent) {
   return world.CreateObject(name, parent);
 }
 
-engine::Sprite* AddSprite(GameObject* obj, const std::string& atlas, const std::string& sprite, int depth) {
+engine::Sprite* AddSprite(GameObject* obj, const std::string& atlas, const std::string& sprite, int depth,
+                          float w = 100, float h = 100) {
   auto* s = obj->AddComponent<engine::Sprite>();
   s->atlas = atlas;
   s->spriteName = sprite;
   s->depth = depth;
+  s->width = w;
+  s->height = h;
   return s;
 }
+
+void Place(GameObject* obj, float x, float y) { obj->localPosition = {x, y, obj->localPosition.z}; }
 
 engine::Texture* FullScreenTexture(GameObject& root) {
   auto* t = root.AddComponent<engine::Texture>();
@@ -78,15 +85,15 @@ void RegisterStageTemplates(World& world) {
     root.AddComponent<engine::BoxCollider>();
   });
   world.RegisterTemplate("Prefabs/GameScene/RandomObokosama", [](GameObject& root) {
-    AddSprite(&root, "Atlas_Monster", "obokosama_random", 300);
+    AddSprite(&root, "Atlas_Monster", "obokosama_random", 300, 400, 560);
   });
   world.RegisterTemplate("Prefabs/GameScene/DamageLogo", [](GameObject& root) {
-    AddSprite(&root, "Atlas_Monster", "damage_logo", 301);
+    AddSprite(&root, "Atlas_Monster", "damage_logo", 301, 500, 200);
   });
   // The scripted monster: its own alpha and scale tweens, off until the engine turns them on. The
   // alpha tween outlasts half of the scale tween, so the screen is dark before the monster goes.
   world.RegisterTemplate("Prefabs/GameScene/Obokosama", [](GameObject& root) {
-    AddSprite(&root, "Atlas_Monster", "obokosama", 300);
+    AddSprite(&root, "Atlas_Monster", "obokosama", 300, 500, 700);
     auto* alpha = root.AddComponent<engine::TweenAlpha>();
     alpha->from = 1;
     alpha->to = 0;
@@ -99,14 +106,14 @@ void RegisterStageTemplates(World& world) {
     scale->SetEnabled(false);
   });
   world.RegisterTemplate("Prefabs/GameScene/ObokosamaEffect", [](GameObject& root) {
-    AddSprite(&root, "Atlas_Monster", "obokosama_effect", 299);
+    AddSprite(&root, "Atlas_Monster", "obokosama_effect", 299, kScreenW, kScreenH);
   });
   world.RegisterTemplate("PrefabsCommon/DlPleasePopUp", [](GameObject& root) {
-    AddSprite(&root, "Atlas_GameUI", "dl_please", 400);
+    AddSprite(&root, "Atlas_GameUI", "dl_please", 400, 500, 300);
   });
   // The recovery pop-up fades out by itself once the engine enables its tween, and then goes.
   world.RegisterTemplate("PrefabsCommon/Recover", [](GameObject& root) {
-    AddSprite(&root, "Atlas_GameUI", "recover", 400);
+    AddSprite(&root, "Atlas_GameUI", "recover", 400, 400, 200);
     auto* fade = root.AddComponent<engine::TweenAlpha>();
     fade->from = 1;
     fade->to = 0;
@@ -119,13 +126,13 @@ void RegisterStageTemplates(World& world) {
   });
   // The message pop-up's default sprite is the ending-item confirmation.
   world.RegisterTemplate("Prefabs/GameScene/KitanGet", [](GameObject& root) {
-    AddSprite(&root, "Atlas_Message", "message_3", 350);
+    AddSprite(&root, "Atlas_Message", "message_3", 350, 520, 320);
   });
   world.RegisterTemplate("Prefabs/GameScene/KifudaZoom", [](GameObject& root) {
-    AddSprite(&root, "Atlas_Kifuda", "kifuda_zoom_1", 340);
+    AddSprite(&root, "Atlas_Kifuda", "kifuda_zoom_1", 340, 400, 560);
   });
   world.RegisterTemplate("Prefabs/GameScene/KitanZoom", [](GameObject& root) {
-    AddSprite(&root, "Atlas_Kitan", "kitan_zoom", 340);
+    AddSprite(&root, "Atlas_Kitan", "kitan_zoom", 340, 480, 480);
   });
   for (int stage = 0; stage <= 7; ++stage) {
     std::string path = ScriptSet::AudioTemplate(stage);
@@ -153,33 +160,54 @@ void BuildSceneGame(World& world) {
   auto bottom = BuildBottomView(uiRoot);
 
   GameObject* header = Make(world, "HeaderFotter", uiRoot);
+  // Header along the top: room name, menu button; the gauge and the item bar under it.
   GameObject* top = Make(world, "Sprite_Top", header);
-  AddSprite(top, "Atlas_GameUI", "header", 50);
+  AddSprite(top, "Atlas_GameUI", "header", 50, kScreenW, 100);
+  Place(top, 0, kTop - 50);
   auto* topLabel = Make(world, "Label", top)->AddComponent<engine::Label>();
   topLabel->depth = 51;
+  topLabel->width = 160;
+  topLabel->height = 36;
+  Place(topLabel->gameObject(), 60, 0);
   GameObject* roomName = Make(world, "Sprite_RoomName", header);
-  auto* roomSprite = AddSprite(roomName, "Atlas_Header", "bg03", 52);
+  auto* roomSprite = AddSprite(roomName, "Atlas_Header", "bg03", 52, 260, 64);
+  Place(roomName, -170, kTop - 50);
   GameObject* menuButton = Make(world, "Button_Menu", header);
-  AddSprite(menuButton, "Atlas_GameUI", "button_menu", 53);
+  AddSprite(menuButton, "Atlas_GameUI", "button_menu", 53, 90, 80);
+  Place(menuButton, 262, kTop - 50);
   menuButton->AddComponent<engine::BoxCollider>();
   GameObject* gauge = Make(world, "ProgressBar", header);
   auto* bar = BuildGaugeBar(*gauge);
+  Place(gauge, 20, kTop - 130);
   GameObject* itemBar = Make(world, "ItemBar", header);
   BuildItemBar(*itemBar);
+  // The grid lays the slots out to the right from here.
+  Place(itemBar, -265, kTop - 215);
 
   GameObject* adButton = MessageButton(world, "Button_Recover", uiRoot, sceneManager, "viewMovieAd");
+  adButton->GetComponent<engine::Sprite>()->width = 160;
+  adButton->GetComponent<engine::Sprite>()->height = 80;
+  Place(adButton, 220, kTop - 320);
   adButton->SetActive(false);
   GameObject* debugButtons = Make(world, "DebugBtns", uiRoot);
   debugButtons->SetActive(false);
   GameObject* debugGameOver = MessageButton(world, "Button_DebugGameOver", debugButtons, sceneManager, "ShowDebugGameOver");
+  Place(debugGameOver, -220, kTop - 320);
   Make(world, "Label_Oboko", debugGameOver)->AddComponent<engine::Label>()->text = "Debug\nFalse";
 
   GameObject* fogs = Make(world, "Fogs", uiRoot);
   BuildFog(*Make(world, "Fog_1", fogs), {-400, 200, 0}, {400, 200, 0});
   BuildFog(*Make(world, "Fog_2", fogs), {400, -200, 0}, {-400, -200, 0});
 
+  // Debug read-outs, small, under the item bar.
   auto* currentIndex = Make(world, "Label_CurrentIndex", uiRoot)->AddComponent<engine::Label>();
+  currentIndex->width = 120;
+  currentIndex->height = 24;
+  Place(currentIndex->gameObject(), -250, kTop - 280);
   auto* testTimer = Make(world, "Label_TestTimer", uiRoot)->AddComponent<engine::Label>();
+  testTimer->width = 120;
+  testTimer->height = 24;
+  Place(testTimer->gameObject(), 250, kTop - 280);
   testTimer->gameObject()->SetActive(false);
 
   GameObject* topLayer = Make(world, "Top", uiRoot);
@@ -241,9 +269,13 @@ void RegisterPlainRooms(World& world) {
     world.RegisterTemplate("Prefabs/BG/" + room, [room](GameObject& root) {
       root.tag = room;
       FullScreenTexture(root)->SetTexture("BG/" + room);
+      // The room's own ways on, left and right, clear of the navigation arrows under them.
+      float x = -250;
       for (const char* arrow : {"Go_Navigation", "Go_Navigation01"}) {
         GameObject* a = root.world().CreateObject(arrow, &root);
-        AddSprite(a, "Atlas_GameUI", "arrow", 5);
+        AddSprite(a, "Atlas_GameUI", "arrow", 5, 80, 80);
+        Place(a, x, 200);
+        x = -x;
         a->AddComponent<engine::BoxCollider>();
       }
     });

@@ -57,7 +57,7 @@ void BuildGareki(GameObject& root) {
     fall->duration = 1.5f;
     fall->SetEnabled(false);
   }
-  Sprite* dust = AddSprite(root, "Panel", "gareki_dust", 310, 750, 1334);
+  Sprite* dust = AddSprite(root, "Panel", "gareki_dust", 310, 640, 1136);
   dust->SetAlpha(1);
   root.AddComponent<GarekiManager>();
 }

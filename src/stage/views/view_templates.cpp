@@ -18,15 +18,21 @@ using engine::GameObject;
 namespace {
 
 engine::Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& atlas,
-                          const std::string& sprite, int depth) {
-  return engine::AddSpriteChild(*parent, name, atlas, sprite, depth);
+                          const std::string& sprite, int depth, float w = 100, float h = 100) {
+  return engine::AddSpriteChild(*parent, name, atlas, sprite, depth, w, h);
 }
 
-GameObject* AddButton(GameObject* parent, const std::string& name, int depth) {
-  auto* s = AddSprite(parent, name, "Atlas_GameUI", name, depth);
+void Place(GameObject* obj, float x, float y) { obj->localPosition = {x, y, obj->localPosition.z}; }
+
+GameObject* AddButton(GameObject* parent, const std::string& name, int depth, float w, float h, float x, float y) {
+  auto* s = AddSprite(parent, name, "Atlas_GameUI", name, depth, w, h);
   s->gameObject()->AddComponent<engine::BoxCollider>();
+  Place(s->gameObject(), x, y);
   return s->gameObject();
 }
+
+// Where the conversation window sits: the bottom of the 640x1136 screen.
+constexpr float kWindowY = -410;
 
 // Body, eyes and face of a picture; the eyes blink through the frames of the current atlas.
 template <class Picture>
@@ -136,35 +142,53 @@ BottomViewObjects BuildBottomView(GameObject* parent, const BottomViewOptions& o
   out.conversation = make("Conversation", out.root);
   out.conversation->SetActive(false);
   out.conversation->AddComponent<engine::Widget>();
+  // The standing picture in the middle of the room, the face window over the text window's left.
+  const float containers[][2] = {{0, -40}, {-200, kWindowY + 230}};
+  int at = 0;
   for (const char* name : {"Container_Stand", "Container_Window"}) {
     auto* c = make(name, out.conversation);
     c->AddComponent<engine::Widget>();
+    Place(c, containers[at][0], containers[at][1]);
+    ++at;
     c->SetActive(false);
   }
-  AddSprite(out.conversation, "Sprite_Window", "Atlas_GameUI", "text_window", 30);
+  Place(AddSprite(out.conversation, "Sprite_Window", "Atlas_GameUI", "text_window", 30, 610, 250)->gameObject(), 0,
+        kWindowY);
   auto* typing = make("Label_Typing", out.conversation)->AddComponent<engine::Label>();
   typing->depth = 32;
+  typing->width = 550;
+  typing->height = 170;
+  Place(typing->gameObject(), 0, kWindowY - 5);
   out.typing = typing;
-  auto* plate = AddSprite(out.conversation, "NamePlate", "Atlas_GameUI", "name_plate", 31)->gameObject();
+  auto* plate = AddSprite(out.conversation, "NamePlate", "Atlas_GameUI", "name_plate", 31, 220, 50)->gameObject();
+  Place(plate, -180, kWindowY + 145);
   auto* name = make("Label_Name", plate)->AddComponent<engine::Label>();
   name->depth = 33;
+  name->width = 200;
+  name->height = 36;
   out.name = name;
-  out.buttonSkip = AddButton(out.conversation, "Button_Next", 34);
-  out.buttonSkipConversation = AddButton(out.conversation, "Button_SkipConversation", 34);
+  out.buttonSkip = AddButton(out.conversation, "Button_Next", 34, 100, 56, 240, kWindowY - 95);
+  out.buttonSkipConversation = AddButton(out.conversation, "Button_SkipConversation", 34, 190, 50, 200, kWindowY + 145);
 
+  // The arrows at the left and right edges, half-way up.
   out.navigation = make("Navigation", out.root);
   out.navigation->SetActive(false);
-  AddButton(out.navigation, "Sprite_Left", 30);
-  AddButton(out.navigation, "Sprite_Right", 30);
+  AddButton(out.navigation, "Sprite_Left", 30, 96, 160, -268, 0);
+  AddButton(out.navigation, "Sprite_Right", 30, 96, 160, 268, 0);
 
+  // A zoomed item: its picture in the middle, the close button over its top right corner and the
+  // text under it.
   out.itemView = make("ItemView", out.root);
   out.itemView->SetActive(false);
   make("Container", out.itemView);
-  out.buttonZoomout = AddButton(out.itemView, "Button_Zoomout", 120);
-  auto* frame = AddSprite(out.itemView, "DetailFrame", "Atlas_GameUI", "detail_frame", 110)->gameObject();
+  out.buttonZoomout = AddButton(out.itemView, "Button_Zoomout", 120, 90, 90, 230, 270);
+  auto* frame = AddSprite(out.itemView, "DetailFrame", "Atlas_GameUI", "detail_frame", 110, 600, 200)->gameObject();
+  Place(frame, 0, kWindowY);
   frame->SetActive(false);
   auto* detail = make("Label_ItemDetail", frame)->AddComponent<engine::Label>();
   detail->depth = 111;
+  detail->width = 550;
+  detail->height = 160;
   out.itemDetail = detail;
 
   view->goConversation = out.conversation;

@@ -1,13 +1,21 @@
 #include "engine/backends/sdl2/window.hpp"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/platform.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/world.hpp"
 
 namespace engine::sdl2 {
@@ -59,15 +67,177 @@ SDL_Color KindColor(const DrawItem& item) {
   return c;
 }
 
-void Draw(World& world, SDL_Renderer* renderer) {
+// Debian's IPA Gothic first: it has every kana and kanji the stages use.
+constexpr const char* kFontPaths[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+};
+// Point sizes: the body text, and the names written on art we do not have.
+constexpr int kTextSize = 26;
+constexpr int kNameSize = 13;
+constexpr int kMinTextSize = 12;
+// A texture not drawn for this many frames is let go: a typewriter makes a new string every few
+// frames, and those must not pile up.
+constexpr std::uint64_t kKeepFrames = 120;
+
+// Text drawn once into a texture and reused while its string, colour, size and wrap stay the same.
+class TextCache {
+ public:
+  ~TextCache() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (ready_) TTF_Quit();
+  }
+
+  // Finds a font; without one the window draws rectangles only.
+  void Open(World& world) {
+    if (TTF_Init() != 0) {
+      world.log().Warning(std::string("no text in the window: ") + TTF_GetError());
+      return;
+    }
+    ready_ = true;
+    // The window is often smaller than the design size; smooth scaling keeps small text legible.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::vector<std::string> paths;
+    if (const char* env = std::getenv("HOTSPRING_FONT"); env && *env) paths.emplace_back(env);
+    for (const char* p : kFontPaths) paths.emplace_back(p);
+    for (const auto& p : paths) {
+      if (TTF_Font* f = TTF_OpenFont(p.c_str(), kTextSize)) {
+        fonts_[kTextSize] = f;
+        path_ = p;
+        return;
+      }
+    }
+    world.log().Warning("no font found (set HOTSPRING_FONT): the window draws no text");
+  }
+
+  bool ok() const { return !path_.empty(); }
+
+  struct Text {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+
+  // wrap 0: one line per "\n".
+  Text Get(SDL_Renderer* renderer, const std::string& text, SDL_Color color, int size, int wrap) {
+    if (!ok() || text.empty()) return {};
+    std::string key = text;
+    key += '\0';
+    key += std::to_string(color.r) + ',' + std::to_string(color.g) + ',' + std::to_string(color.b) + ',' +
+           std::to_string(size) + ',' + std::to_string(wrap);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+      Entry entry;
+      if (TTF_Font* f = Font(size)) {
+        SDL_Color opaque{color.r, color.g, color.b, 255};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(wrap));
+        if (surface) {
+          entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+          entry.text = {entry.texture, surface->w, surface->h};
+          SDL_FreeSurface(surface);
+        }
+      }
+      // A string that cannot be drawn is remembered too, so it is not tried every frame.
+      it = entries_.emplace(std::move(key), entry).first;
+    }
+    it->second.used = frame_;
+    return it->second.text;
+  }
+
+  int LineHeight(int size) {
+    TTF_Font* f = Font(size);
+    return f ? TTF_FontLineSkip(f) : size;
+  }
+
+  // Once a frame, after drawing.
+  void EndFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (frame_ - it->second.used > kKeepFrames) {
+        SDL_DestroyTexture(it->second.texture);
+        it = entries_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    Text text;
+    std::uint64_t used = 0;
+  };
+
+  TTF_Font* Font(int size) {
+    if (!ok()) return nullptr;
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
+    fonts_[size] = f;  // a failure stays null rather than being retried
+    return f;
+  }
+
+  bool ready_ = false;
+  std::string path_;
+  std::map<int, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+void Blit(SDL_Renderer* renderer, const TextCache::Text& t, float x, float y, Uint8 alpha) {
+  if (!t.texture) return;
+  SDL_SetTextureAlphaMod(t.texture, alpha);
+  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.w), static_cast<float>(t.h)};
+  SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+}
+
+// A label's text in its own colour. A box at least two lines tall reads as a page (top left,
+// wrapped to its width); a shorter one as a caption, centred, its size fitted to the box.
+void DrawLabel(SDL_Renderer* renderer, TextCache& text, const Label& label, const SDL_FRect& r, Uint8 alpha) {
+  std::string plain = label.plainText();
+  if (plain.empty()) return;
+  const Color& c = label.color();
+  SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+  int wrap = std::max(0, static_cast<int>(r.w));
+  if (r.h >= 2 * text.LineHeight(kTextSize)) {
+    Blit(renderer, text.Get(renderer, plain, color, kTextSize, wrap), r.x, r.y, alpha);
+    return;
+  }
+  int size = std::clamp(static_cast<int>(r.h * 0.8f), kMinTextSize, kTextSize);
+  auto t = text.Get(renderer, plain, color, size, wrap);
+  Blit(renderer, t, r.x + (r.w - t.w) / 2, r.y + (r.h - t.h) / 2, alpha);
+}
+
+// The sprite or texture name, small, in its box's top left corner (clear of a centred caption)
+// when it fits there.
+void DrawName(SDL_Renderer* renderer, TextCache& text, const DrawItem& item, const SDL_FRect& r, Uint8 alpha) {
+  if (item.content.empty()) return;
+  auto t = text.Get(renderer, item.content, {255, 255, 255, 255}, kNameSize, 0);
+  if (!t.texture || t.w + 4 > r.w || t.h + 2 > r.h) return;
+  Blit(renderer, t, r.x + 3, r.y + 1, static_cast<Uint8>(alpha * 0.7f));
+}
+
+void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   for (const auto& item : BuildDrawList(world)) {
     SDL_Color c = KindColor(item);
-    auto alpha = static_cast<Uint8>(std::clamp(item.alpha, 0.f, 1.f) * 255);
+    auto alpha = ToByte(item.alpha);
     SDL_FRect r = ToWindow(item.rect);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, alpha);
-    SDL_RenderFillRectF(renderer, &r);
+    auto* label = dynamic_cast<const Label*>(item.widget.get());
+    if (label && text.ok()) {
+      DrawLabel(renderer, text, *label, r, alpha);
+    } else if (item.kind == "widget") {
+      // A bare widget only groups and fades its children; it has nothing of its own to show.
+    } else {
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, alpha);
+      SDL_RenderFillRectF(renderer, &r);
+      if (text.ok() && (item.kind == "sprite" || item.kind == "texture")) DrawName(renderer, text, item, r, alpha);
+    }
     if (item.taps) {
       // What can be tapped gets an outline.
       SDL_SetRenderDrawColor(renderer, 255, 220, 120, alpha);
@@ -75,6 +245,7 @@ void Draw(World& world, SDL_Renderer* renderer) {
     }
   }
   SDL_RenderPresent(renderer);
+  text.EndFrame();
 }
 
 }  // namespace
@@ -102,6 +273,9 @@ int RunWindow(World& world) {
   // Letterboxes the design size into the window and maps mouse positions back into it.
   SDL_RenderSetLogicalSize(sdl.renderer, kWidth, kHeight);
   SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
+  // Declared after the renderer's owner, so its textures go before the renderer does.
+  TextCache text;
+  text.Open(world);
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -125,7 +299,7 @@ int RunWindow(World& world) {
     double dt = std::clamp((now - last) / frequency, 0.0, kMaxStep);
     last = now;
     world.Step(dt);
-    Draw(world, sdl.renderer);
+    Draw(world, sdl.renderer, text);
     if (world.platform().quitRequested()) running = false;
     // Without vsync, keep to about 60 frames a second rather than spin.
     double spent = (SDL_GetPerformanceCounter() - now) / frequency;
