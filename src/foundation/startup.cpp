@@ -27,8 +27,8 @@ void RegisterFoundationTemplates(engine::World& world) {
     root.AddComponent<engine::Panel>()->depth = 10;
     auto* fade = root.world().CreateObject("Fade", &root);
     auto* cover = fade->AddComponent<engine::Widget>();
-    cover->width = 750;
-    cover->height = 1334;
+    cover->width = 640;
+    cover->height = 1136;
     cover->SetColor({0, 0, 0, 0});
     auto* tween = fade->AddComponent<engine::TweenAlpha>();
     tween->from = 0;
@@ -41,8 +41,8 @@ void RegisterFoundationTemplates(engine::World& world) {
     background->localPosition = {0, -400, 0};
     auto* picture = background->AddComponent<engine::Texture>();
     picture->SetTexture("BG/bg_title");
-    picture->width = 750;
-    picture->height = 1734;
+    picture->width = 640;
+    picture->height = 1536;
     auto* logo = w.CreateObject("Logo", &root);
     logo->localPosition = {0, 300, 0};
     auto* sprite = logo->AddComponent<engine::Sprite>();
@@ -55,8 +55,8 @@ void RegisterFoundationTemplates(engine::World& world) {
   });
   world.RegisterTemplate("Common/OverRay", [](engine::GameObject& root) {
     auto* cover = root.AddComponent<engine::Widget>();
-    cover->width = 750;
-    cover->height = 1334;
+    cover->width = 640;
+    cover->height = 1136;
     cover->SetColor({0, 0, 0, 0.5f});
   });
 }
