@@ -249,6 +249,8 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
   void OpenQueue(const RowList& rows, const std::string& index);
   // The rows of a conversation of the stage table; none, with a log line, when it has none.
   const RowList* StageRows(const std::string& index);
+  // Before new rows: no portrait, no skip, no next button.
+  void ClearWindow(BottomViewController* bottom);
 
   std::string tableName_;
   bool ended_ = true;

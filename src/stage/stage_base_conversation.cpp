@@ -59,6 +59,13 @@ void StageBase::OpenQueue(const RowList& rows, const std::string& index) {
     if (auto* label = mSceneGameController->lb_CurrentIndex.get()) ui::SetText(label, index);
 }
 
+void StageBase::ClearWindow(BottomViewController* bottom) {
+  if (!bottom) return;
+  bottom->RemoveCharacterImage();
+  bottom->SetButtonSkip(false);
+  if (auto* next = bottom->oButtonSkip.get()) next->SetActive(false);
+}
+
 const RowList* StageBase::StageRows(const std::string& index) {
   const RowList* rows = mListConversation.Find(index);
   if (rows && !rows->empty()) return rows;
@@ -72,11 +79,7 @@ void StageBase::ShowConversationAtIndex(std::string index) {
   if (!rows) return;
   auto* bottom = BottomView();
   ShowName("0");
-  if (bottom) {
-    bottom->RemoveCharacterImage();
-    bottom->SetButtonSkip(false);
-    if (auto* next = bottom->oButtonSkip.get()) next->SetActive(false);
-  }
+  ClearWindow(bottom);
   SetInput(false);
   OpenQueue(*rows, index);
   ended_ = false;
@@ -494,11 +497,7 @@ void StageBase::ShowNoticeAtIndex(std::string index) {
   auto* bottom = BottomView();
   ShowName("0");
   if (auto* bar = goItemBarController.get()) bar->DeSelectAllItem();
-  if (bottom) {
-    bottom->RemoveCharacterImage();
-    bottom->SetButtonSkip(false);
-    if (auto* next = bottom->oButtonSkip.get()) next->SetActive(false);
-  }
+  ClearWindow(bottom);
   SetInput(false);
   OpenQueue(*rows, index);
   for (auto& row : scripts)

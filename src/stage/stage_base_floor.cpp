@@ -158,11 +158,7 @@ void StageBase::ShowDetailOfItem(std::string index) {
   if (!rows) return;
   auto* bottom = BottomView();
   ShowName("0");
-  if (bottom) {
-    bottom->RemoveCharacterImage();
-    bottom->SetButtonSkip(false);
-    if (auto* next = bottom->oButtonSkip.get()) next->SetActive(false);
-  }
+  ClearWindow(bottom);
   OpenQueue(*rows, index);
   ended_ = false;
   if (bottom)
