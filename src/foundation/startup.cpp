@@ -1,5 +1,6 @@
 #include "foundation/startup.hpp"
 
+#include "engine/ui/ui_root.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/widget.hpp"
@@ -27,8 +28,8 @@ void RegisterFoundationTemplates(engine::World& world) {
     root.AddComponent<engine::Panel>()->depth = 10;
     auto* fade = root.world().CreateObject("Fade", &root);
     auto* cover = fade->AddComponent<engine::Widget>();
-    cover->width = 640;
-    cover->height = 1136;
+    cover->width = engine::kScreenWidth;
+    cover->height = engine::kScreenHeight;
     cover->SetColor({0, 0, 0, 0});
     auto* tween = fade->AddComponent<engine::TweenAlpha>();
     tween->from = 0;
@@ -41,8 +42,8 @@ void RegisterFoundationTemplates(engine::World& world) {
     background->localPosition = {0, -400, 0};
     auto* picture = background->AddComponent<engine::Texture>();
     picture->SetTexture("BG/bg_title");
-    picture->width = 640;
-    picture->height = 1536;
+    picture->width = engine::kScreenWidth;
+    picture->height = engine::kScreenHeight + 400;  // pans up by 400 into place
     auto* logo = w.CreateObject("Logo", &root);
     logo->localPosition = {0, 300, 0};
     auto* sprite = logo->AddComponent<engine::Sprite>();
@@ -55,8 +56,8 @@ void RegisterFoundationTemplates(engine::World& world) {
   });
   world.RegisterTemplate("Common/OverRay", [](engine::GameObject& root) {
     auto* cover = root.AddComponent<engine::Widget>();
-    cover->width = 640;
-    cover->height = 1136;
+    cover->width = engine::kScreenWidth;
+    cover->height = engine::kScreenHeight;
     cover->SetColor({0, 0, 0, 0.5f});
   });
 }

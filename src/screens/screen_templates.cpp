@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kAtlas = "Screens";
 // The logical screen, centred on the UI root, y up.
-constexpr float kScreenW = 640, kScreenH = 1136;
+constexpr float kScreenW = engine::kScreenWidth, kScreenH = engine::kScreenHeight;
 
 Sprite* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, int depth, float w,
                   float h) {

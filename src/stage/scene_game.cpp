@@ -24,7 +24,7 @@ using engine::World;
 namespace {
 
 // The logical screen, centred on the UI root, y up.
-constexpr float kScreenW = 640, kScreenH = 1136;
+constexpr float kScreenW = engine::kScreenWidth, kScreenH = engine::kScreenHeight;
 constexpr float kTop = kScreenH / 2;
 
 GameObject* Make(World& world, const std::string& name, GameObject* parent) {

@@ -16,15 +16,15 @@
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/world.hpp"
 
 namespace engine::sdl2 {
 
 namespace {
 
-// The game is laid out for a 640x1136 portrait screen, centred on the UI root, y up.
-constexpr int kWidth = 640;
-constexpr int kHeight = 1136;
+constexpr int kWidth = kScreenWidth;
+constexpr int kHeight = kScreenHeight;
 // A stall (a breakpoint, a dragged window) must not turn into one giant step.
 constexpr double kMaxStep = 0.1;
 constexpr double kFrame = 1.0 / 60.0;
