@@ -1,8 +1,8 @@
 #include "foundation/startup.hpp"
 
-#include "engine/ui/ui_root.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/ui/widget.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/global_data.hpp"

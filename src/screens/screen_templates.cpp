@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/ui/ui_root.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "screens/game_over_view_controller.hpp"
 #include "screens/menu_view_controller.hpp"
 #include "screens/stage_clear_view_controller.hpp"

@@ -1,10 +1,10 @@
 #include "stage/bars/bars_objects.hpp"
 
-#include "engine/ui/ui_root.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "stage/bars/fog_mng.hpp"
 #include "stage/bars/gareki_manager.hpp"
 #include "stage/bars/item_bar_controller.hpp"

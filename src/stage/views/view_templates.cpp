@@ -1,15 +1,15 @@
 #include "stage/views/view_templates.hpp"
 
-#include "engine/ui/ui_root.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "foundation/widgets.hpp"
-#include "stage/views/swipe_ray_caster.hpp"
 #include "stage/views/board_game_controller.hpp"
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
+#include "stage/views/swipe_ray_caster.hpp"
 
 namespace game {
 
