@@ -60,16 +60,6 @@ bool ParseSpeed(const std::string& text, float* out) {
   return true;
 }
 
-// The wait for a speed given as a float: the double of its shortest decimal form, so that 0.1
-// waits exactly six frames of 1/60 s rather than a seventh for the float's rounding.
-double WaitFor(float seconds) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, seconds);
-  double out = seconds;
-  if (ec == std::errc()) std::from_chars(buf, end, out);
-  return out;
-}
-
 }  // namespace
 
 void UITypeText::Awake() { Init(); }
@@ -158,7 +148,7 @@ engine::Routine UITypeText::TypeText(std::string text) {
     if (tag) continue;
     put(cps[index]);
     ++index;
-    co_await engine::WaitSeconds(WaitFor(isSkip ? _skipSpeed : speed));
+    co_await engine::WaitSeconds(isSkip ? _skipSpeed : speed);
   }
   if (isSkip) isSkip = false;
   _typeTextCoroutine = {};
