@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// One table index that content code opens. Each script declares the indices it opens beside the
+// code that opens them, so the content checker proves exactly that list against the tables.
+struct OpenedIndex {
+  std::string table;  // "Stage1", "Common", "trueend", ...
+  std::string index;  // the "Index" cell
+  std::string where;  // who opens it ("Stage1.CustomFunc05", "bg05.SetupStage03_Scene03", ...)
+};
+
+// The house: every stage script (Stage0..Stage7 in the stage registry) and every room template
+// "Prefabs/BG/<room>" with the templates they use.
+void RegisterContent(engine::World& world);
+// Every index that the stage and room scripts open.
+std::vector<OpenedIndex> OpenedIndices();
+
+// Each group of scripts registers itself and declares what it opens.
+void RegisterStages(engine::World& world);
+void StagesOpened(std::vector<OpenedIndex>& out);
+void RegisterRoomsInside(engine::World& world);  // second and third floor, ground floor
+void RoomsInsideOpened(std::vector<OpenedIndex>& out);
+void RegisterRoomsOutside(engine::World& world);  // garden, hot spring, outside of the second floor
+void RoomsOutsideOpened(std::vector<OpenedIndex>& out);
+
+}  // namespace game
