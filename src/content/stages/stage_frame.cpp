@@ -233,6 +233,15 @@ void StageFrameOpened(std::vector<OpenedIndex>& out) {
   }
 }
 
+void RegisterStageFrame(engine::World& world) {
+  // The house's own sounds, heard in the rooms of every stage that walks them.
+  std::vector<std::pair<std::string, double>> house;
+  for (const char* sound : {"fusuma", "mado", "tenjyo", "akanai", "seni", "kakejiku", "dotadota", "karakra", "busya",
+                            "kaijyou", "gishi", "katya", "giii"})
+    house.emplace_back(sound, 1.0);
+  for (int stage : {1, 2, 3}) RegisterStageAudio(world, stage, house);
+}
+
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own) {
   std::string path = ScriptSet::AudioTemplate(stage);
   if (path.empty()) return;

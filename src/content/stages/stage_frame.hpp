@@ -170,6 +170,9 @@ class StageFrame : public StageBase {
 // The indices the frame opens for every stage (profile cards, the hot-spring talk).
 void StageFrameOpened(std::vector<OpenedIndex>& out);
 
+// What the frame registers for stages 1 to 7: their audio templates with the house's sounds.
+void RegisterStageFrame(engine::World& world);
+
 // The stage audio templates "Prefabs/Audio/..." of the stages: the engine's sounds and the stage's
 // own.
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own);

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void RegisterStages(engine::World& world) { RegisterStage0(world); }
+void RegisterStages(engine::World& world) {
+  RegisterStageFrame(world);
+  RegisterStage0(world);
+}
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage0Opened(out);
