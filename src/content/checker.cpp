@@ -297,7 +297,7 @@ class Checker {
     }
   }
 
-  // The rooms' own pictures: every sprite of every room template is in the art manifest.
+  // The rooms' own pictures: every sprite and texture of every room template is in the art manifest.
   void CheckRoomTemplates() {
     std::vector<std::string> rooms = {"bgBlack"};
     for (int n = 0; n < 100; ++n) {
@@ -315,6 +315,10 @@ class Checker {
         Find(path + " " + sprite->gameObject()->path() + " sprite " + sprite->atlas + " " + sprite->spriteName +
              ": not in the art manifest");
       }
+      // A texture keeps no name it could not load, so an empty one is the trace of a missing picture.
+      for (auto* texture : instance->GetComponentsInChildren<engine::Texture>(true))
+        if (!texture->mainTexture())
+          Find(path + " " + texture->gameObject()->path() + " texture: names no picture of the art manifest");
       world_.Destroy(instance);
     }
   }

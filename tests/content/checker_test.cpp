@@ -122,7 +122,7 @@ TEST(ContentChecker, OpenedIndicesMustExistInTheTableThatCodeOpensThemFrom) {
 TEST(ContentChecker, RoomSpritesAndTheSoundListMustBeThere) {
   auto dir = FixtureCopy("art");
   fs::remove(dir / "art" / "sounds.txt");
-  // The plain rooms draw their arrows from an atlas this manifest no longer lists.
+  // The plain rooms draw their arrows and backgrounds from art this manifest no longer lists.
   std::ofstream(dir / "art" / "manifest.txt", std::ios::binary | std::ios::trunc)
       << "texture Front/a 750 1334\ntexture Front/b 750 1334\n"
          "sprite Character/C01/Stand/Atlas_StandC01 chara_body_1 300 800\n"
@@ -136,6 +136,7 @@ TEST(ContentChecker, RoomSpritesAndTheSoundListMustBeThere) {
   EXPECT_NE(all.find("art/sounds.txt: missing"), std::string::npos) << all;
   EXPECT_NE(all.find("Prefabs/BG/bg03 "), std::string::npos) << all;
   EXPECT_NE(all.find("sprite Atlas_GameUI arrow: not in the art manifest"), std::string::npos) << all;
+  EXPECT_NE(all.find("Prefabs/BG/bg03 bg03(Clone) texture: names no picture"), std::string::npos) << all;
   EXPECT_NE(all.find("Stage1.csv:2 SoundEffect \"se_door\""), std::string::npos) << all;
 }
 
