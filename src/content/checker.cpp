@@ -194,7 +194,9 @@ class Checker {
       return;
     }
     if (owners.empty()) {
-      Find(where + " " + Quoted(name) + ": no stage script plays " + table.name);
+      // The gallery's stories play their own tables with their own player.
+      if (unproven_.insert(table.name).second)
+        report_.notes.push_back(table.file + ": calls not proven, no stage script plays this table");
       return;
     }
     for (int n : owners) {
@@ -331,6 +333,7 @@ class Checker {
   const engine::MethodTable* commonFallback_ = nullptr;
   std::map<std::string, Table> tables_;
   std::set<std::string, std::less<>> sounds_;
+  std::set<std::string> unproven_;
 };
 
 }  // namespace

@@ -119,6 +119,16 @@ TEST(ContentChecker, OpenedIndicesMustExistInTheTableThatCodeOpensThemFrom) {
   }
 }
 
+TEST(ContentChecker, TablesThatNoStagePlaysHaveTheirCallsLetPassInOneLine) {
+  auto dir = FixtureCopy("story");
+  fs::copy_file(dir / "CsvJP" / "Common.csv", dir / "CsvJP" / "Stage9999.csv");
+  Append(dir / "CsvJP" / "Stage9999.csv", "63,,,,,,,,,後日。,6,0,StoryHook,StoryEnd,,,");
+  auto report = Check(dir, kOpened, {});
+  EXPECT_TRUE(report.findings.empty()) << Joined(report.findings);
+  ASSERT_EQ(report.notes.size(), 1u) << Joined(report.notes);
+  EXPECT_NE(report.notes[0].find("Stage9999.csv: calls not proven"), std::string::npos) << report.notes[0];
+}
+
 TEST(ContentChecker, RoomSpritesAndTheSoundListMustBeThere) {
   auto dir = FixtureCopy("art");
   fs::remove(dir / "art" / "sounds.txt");
