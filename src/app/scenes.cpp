@@ -7,8 +7,8 @@
 
 namespace app {
 
-void RegisterScenes(engine::World& world) {
-  game::RegisterFoundation(world);
+void RegisterScenes(engine::World& world, const game::ManagerExtras& extras) {
+  game::RegisterFoundation(world, extras);
   game::RegisterSceneGame(world);
   // The house: the stages and their rooms, after the game scene whose templates they extend.
   game::RegisterContent(world);
