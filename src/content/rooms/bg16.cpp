@@ -1,5 +1,6 @@
 #include "content/rooms/bg16.hpp"
 
+#include "content/rooms/rooms_outside.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
@@ -34,7 +35,7 @@ void bg16::SetupCarDamages() {
 }
 
 const engine::MethodTable& bg16::Methods() const {
-  static const engine::MethodTable table = [] {
+  static const engine::MethodTable table = [this] {
     engine::MethodTable t(&Component::Methods());
     t.Add("SetupCar", &bg16::SetupCar).Add("SetupCarDamages", &bg16::SetupCarDamages);
     return t;
@@ -44,31 +45,13 @@ const engine::MethodTable& bg16::Methods() const {
 
 void RegisterBg16(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg16", [](GameObject& root) {
-    root.tag = "bg16";
-    auto* picture = root.AddComponent<engine::Texture>();
-    picture->width = engine::kScreenWidth;
-    picture->height = engine::kScreenHeight;
-    picture->SetTexture("BG/bg16");
-    auto& w = root.world();
-    GameObject* car = w.CreateObject("Go_Car", &root);
+    RoomPicture(root, "bg16");
+    GameObject* car = root.world().CreateObject("Go_Car", &root);
     car->localPosition = {0, -120, 0};
     car->SetActive(false);
-    auto* body = w.CreateObject("Texture", car)->AddComponent<engine::Sprite>();
-    body->atlas = "Atlas_BG16";
-    body->spriteName = "bg16_mini1";
-    body->depth = 2;
-    body->width = 420;
-    body->height = 240;
-    for (const char* look : {"Go_CarNormal", "Go_CarDamages"}) {
-      GameObject* part = w.CreateObject(look, car);
-      auto* sprite = part->AddComponent<engine::Sprite>();
-      sprite->atlas = "Atlas_BG16";
-      sprite->spriteName = look == std::string("Go_CarNormal") ? "bg16_light" : "bg16_glass";
-      sprite->depth = 3;
-      sprite->width = 420;
-      sprite->height = 240;
-      part->SetActive(false);
-    }
+    RoomSprite(*car, "Texture", "Atlas_BG16", "bg16_mini1", 2, 420, 240, 0, 0);
+    RoomSprite(*car, "Go_CarNormal", "Atlas_BG16", "bg16_light", 3, 420, 240, 0, 0)->SetActive(false);
+    RoomSprite(*car, "Go_CarDamages", "Atlas_BG16", "bg16_glass", 3, 420, 240, 0, 0)->SetActive(false);
     root.AddComponent<bg16>()->o_Go_Car = car;
   });
 }

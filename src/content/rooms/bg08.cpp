@@ -1,0 +1,29 @@
+#include "content/rooms/bg08.hpp"
+
+#include "content/rooms/rooms_outside.hpp"
+#include "engine/world.hpp"
+
+namespace game {
+
+void bg08::Start() { AnchorToBottomView(go_Navi_Goto1Floor.get(), FindSceneHolder(world(), "bg08")); }
+
+void bg08::ShowArror() {
+  for (auto* way : {go_Navi_GotoRoom.get(), go_Navi_Goto1Floor.get()})
+    if (way) way->SetActive(true);
+}
+
+void bg08::HideArror() {
+  for (auto* way : {go_Navi_GotoRoom.get(), go_Navi_Goto1Floor.get()})
+    if (way) way->SetActive(false);
+}
+
+void RegisterBg08(engine::World& world) {
+  world.RegisterTemplate("Prefabs/BG/bg08", [](engine::GameObject& root) {
+    RoomPicture(root, "bg08");
+    auto* script = root.AddComponent<bg08>();
+    script->go_Navi_GotoRoom = GoButton(root, "Go_Navigation", "arrow_up", "Goto_Floor2_Inside", -220, 120);
+    script->go_Navi_Goto1Floor = GoButton(root, "Go_Navigation01", "arrow_down", "Goto_Floor1_FromF2", 0, -300);
+  });
+}
+
+}  // namespace game
