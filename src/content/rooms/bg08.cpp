@@ -21,8 +21,8 @@ void RegisterBg08(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg08", [](engine::GameObject& root) {
     RoomPicture(root, "bg08");
     auto* script = root.AddComponent<bg08>();
-    script->go_Navi_GotoRoom = GoButton(root, "Go_Navigation", "arrow_up", "Goto_Floor2_Inside", -220, 120);
-    script->go_Navi_Goto1Floor = GoButton(root, "Go_Navigation01", "arrow_down", "Goto_Floor1_FromF2", 0, -300);
+    script->go_Navi_GotoRoom = GoButton(root, "Go_Navigation", "arrow_up", "Goto_Floor2_Inside", -150, 200);
+    script->go_Navi_Goto1Floor = GoButton(root, "Go_Navigation01", "arrow_down", "Goto_Floor1_FromF2", 0, -200);
   });
 }
 

@@ -20,8 +20,8 @@ void bg09::ShowArrorGoToOnsen() {
 void RegisterBg09(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg09", [](engine::GameObject& root) {
     RoomPicture(root, "bg09");
-    GoButton(root, "Go_Navigation", "arrow_back", "Goto_Floor1_FromGarden", 0, -300);
-    engine::GameObject* onsen = GoButton(root, "Go_Onsen", "arrow_up", "Goto_Onsen", 200, 60);
+    GoButton(root, "Go_Navigation", "arrow_back", "Goto_Floor1_FromGarden", 0, -200);
+    engine::GameObject* onsen = GoButton(root, "Go_Onsen", "arrow_up", "Goto_Onsen", 150, 180);
     onsen->SetActive(false);
     root.AddComponent<bg09>()->o_Goto_Onsen = onsen;
   });

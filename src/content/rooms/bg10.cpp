@@ -44,7 +44,7 @@ void RegisterBg10(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg10", [](engine::GameObject& root) {
     RoomPicture(root, "bg10");
     auto* script = root.AddComponent<bg10>();
-    engine::GameObject* back = RoomSprite(root, "Button_GoBack", "Atlas_BGCommon", "arrow_back", 5, 96, 96, 0, -300);
+    engine::GameObject* back = RoomSprite(root, "Button_GoBack", "Atlas_BGCommon", "arrow_back", 5, 96, 96, 0, -200);
     back->AddComponent<engine::BoxCollider>();
     script->oButtonGoBack = back;
     script->goKitan = CollectibleObject(root, "Kitan", "kitan", -200, -200);
