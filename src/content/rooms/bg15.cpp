@@ -1,16 +1,16 @@
 #include "content/rooms/bg15.hpp"
 
+#include "content/rooms/room_common.hpp"
 #include "content/rooms/rooms_outside.hpp"
-#include "engine/world.hpp"
 
 namespace game {
 
-void bg15::SetupKitan(bool on) { ShowCollectible(goKitan, on); }
+void bg15::SetupKitan(bool on) { room::SetupCollectible(goKitan.get(), on); }
 
 void RegisterBg15(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg15", [](engine::GameObject& root) {
-    RoomPicture(root, "bg15");
-    root.AddComponent<bg15>()->goKitan = CollectibleObject(root, "Kitan", "kitan", 140, -160);
+    room::RoomRoot(root, "bg15");
+    root.AddComponent<bg15>()->goKitan = AddCollectible(root, "Kitan", "kitan", 140, -160);
   });
 }
 

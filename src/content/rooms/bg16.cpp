@@ -1,17 +1,15 @@
 #include "content/rooms/bg16.hpp"
 
-#include "content/rooms/rooms_outside.hpp"
+#include "content/rooms/room_common.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
-#include "foundation/app_manager.hpp"
 
 namespace game {
 
 using engine::GameObject;
 
 void bg16::Awake() {
-  const auto* app = AppManager::instance();
-  if (app && app->iChallengeStgNum() > 1) {
+  if (room::StageNumber() > 1) {
     SetupCarDamages();
   } else {
     SetupCar();
@@ -45,13 +43,14 @@ const engine::MethodTable& bg16::Methods() const {
 
 void RegisterBg16(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg16", [](GameObject& root) {
-    RoomPicture(root, "bg16");
+    room::RoomRoot(root, "bg16");
     GameObject* car = root.world().CreateObject("Go_Car", &root);
     car->localPosition = {0, -120, 0};
     car->SetActive(false);
-    RoomSprite(*car, "Texture", "Atlas_BG16", "bg16_mini1", 2, 420, 240, 0, 0);
-    RoomSprite(*car, "Go_CarNormal", "Atlas_BG16", "bg16_light", 3, 420, 240, 0, 0)->SetActive(false);
-    RoomSprite(*car, "Go_CarDamages", "Atlas_BG16", "bg16_glass", 3, 420, 240, 0, 0)->SetActive(false);
+    engine::AddSpriteChild(*car, "Texture", "Atlas_BG16", "bg16_mini1", 2, 420, 240);
+    // The two looks lie over the car's body.
+    engine::AddSpriteChild(*car, "Go_CarNormal", "Atlas_BG16", "bg16_light", 3, 420, 240)->gameObject()->SetActive(false);
+    engine::AddSpriteChild(*car, "Go_CarDamages", "Atlas_BG16", "bg16_glass", 3, 420, 240)->gameObject()->SetActive(false);
     root.AddComponent<bg16>()->o_Go_Car = car;
   });
 }

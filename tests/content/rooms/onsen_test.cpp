@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "content/content.hpp"
-#include "content/rooms/bg10.hpp"
 #include "content/rooms/bg09.hpp"
+#include "content/rooms/bg10.hpp"
+#include "engine/ui/controls.hpp"
 #include "foundation/global_data.hpp"
-#include "stage/stage_fixture.hpp"
+#include "room_fixture.hpp"
 
 namespace game {
 namespace {
 
 // The hot spring inside the game scene, with the stage engine's test stage behind it.
-class OnsenTest : public stage_test::StageTest {
+class OnsenTest : public room_test::RoomTest {
  protected:
-  OnsenTest() { RegisterRoomsOutside(world); }
 
   engine::GameObject* ShowOnsen() {
     stage()->SetupFloor(GlobalData::Instance()->Map_Onsen, 0);
@@ -27,7 +26,7 @@ class OnsenTest : public stage_test::StageTest {
 // The way back shows the garden's first room with the navigation bar, and nothing else: no room
 // set-up, so the gauge keeps its value.
 TEST_F(OnsenTest, WayBackLeadsToTheGardenWithoutASetUp) {
-  LoadAndStart();
+  Enter();
   engine::GameObject* onsen = ShowOnsen();
   ASSERT_NE(onsen, nullptr);
   world.Step();
@@ -50,16 +49,23 @@ TEST_F(OnsenTest, WayBackLeadsToTheGardenWithoutASetUp) {
   EXPECT_EQ(Calls(), callsBefore);
 }
 
-// Inside the game scene the rooms find their holder and say nothing about missing one.
-TEST_F(OnsenTest, RoomsFindTheGameScene) {
-  LoadAndStart();
+// Inside the game scene the ways that sit low in the room keep their place against the bottom
+// view, and nothing is missed.
+TEST_F(OnsenTest, LowWaysAnchorToTheBottomView) {
+  Enter();
   world.log().Clear();
-  for (const char* room : {"bg08", "bg09", "bg10"}) {
-    stage()->ShowRoom(room);
-    world.Step();
+  const engine::Widget* view = bottom()->gameObject()->GetComponent<engine::Widget>();
+  struct Case {
+    const char* room;
+    const char* way;
+  };
+  for (const auto& c : {Case{"bg08", "Go_Navigation01"}, Case{"bg09", "Go_Navigation"}, Case{"bg10", "Button_GoBack"}}) {
+    engine::GameObject* room = Show(c.room, 3);
+    auto* anchor = room->Find(c.way)->GetComponent<engine::Anchor>();
+    ASSERT_NE(anchor, nullptr) << c.room;
+    EXPECT_EQ(anchor->target.get(), view) << c.room;
   }
-  EXPECT_FALSE(world.log().Contains("no SceneManager holder"));
-  EXPECT_FALSE(world.log().Contains("no stage here"));
+  EXPECT_FALSE(Warned());
 }
 
 }  // namespace

@@ -2,21 +2,16 @@
 
 #include <string>
 
-#include "content/content.hpp"
 #include "content/rooms/bg08.hpp"
 #include "content/rooms/bg09.hpp"
 #include "content/rooms/bg10.hpp"
 #include "content/rooms/bg15.hpp"
 #include "content/rooms/bg16.hpp"
 #include "content/rooms/bg17.hpp"
-#include "engine/prefs.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
-#include "foundation/app_manager.hpp"
-#include "foundation/pp_manager.hpp"
-#include "foundation/startup.hpp"
-#include "foundation/support.hpp"
 #include "foundation/types.hpp"
+#include "room_fixture.hpp"
 
 namespace game {
 namespace {
@@ -38,25 +33,15 @@ class GotoRecorder : public engine::Component {
   }
 };
 
-// The rooms outside the second floor, the garden and the hot spring, shown with no stage at all,
-// as the gallery shows them from the title scene.
-class OutsideRoomTest : public testkit::WorldTest {
+// The rooms outside the second floor, the garden and the hot spring, made with no stage at all,
+// as the gallery makes some of them in the title scene.
+class OutsideRoomTest : public room_test::RoomTest {
  protected:
-  OutsideRoomTest() {
-    BuildManagerObject(w());
-    RegisterRoomsOutside(w());
-  }
-  GameObject* Room(const std::string& name, int stage) {
-    AppManager::instance()->iChallengeStgNum(stage);
-    GameObject* room = w().Instantiate("Prefabs/BG/" + name);
-    w().Step();  // the start steps
-    return room;
-  }
+  GameObject* Room(const std::string& name, int stage) { return Stray(name, stage); }
   void Leave(GameObject* room) {
-    w().Destroy(room);
-    w().Step();
+    world.Destroy(room);
+    world.Step();
   }
-  void ReachNormalEnd() { w().prefs().SetInt("Normal_End", 1); }
 };
 
 TEST_F(OutsideRoomTest, CarLookFollowsTheStageNumber) {
@@ -125,7 +110,7 @@ TEST_F(OutsideRoomTest, RoofWaysShowAndHideTogether) {
 
 // Every way out names a go-to target that the stage understands, and a tap sends it.
 TEST_F(OutsideRoomTest, WaysOutSendTheirTargets) {
-  GameObject* manager = w().CreateObject("SceneManager");
+  GameObject* manager = world.CreateObject("SceneManager");
   manager->tag = "SceneManager";
   auto* recorder = manager->AddComponent<GotoRecorder>();
   struct Case {
@@ -142,8 +127,8 @@ TEST_F(OutsideRoomTest, WaysOutSendTheirTargets) {
   for (const auto& c : cases) {
     GameObject* room = Room(c.room, 2);
     recorder->targets.clear();
-    EXPECT_TRUE(w().input().Tap(room->Find(c.way))) << c.room << " " << c.way;
-    w().Step();
+    EXPECT_TRUE(world.input().Tap(room->Find(c.way))) << c.room << " " << c.way;
+    world.Step();
     ASSERT_EQ(recorder->targets.size(), 1u) << c.room << " " << c.way;
     EXPECT_EQ(recorder->targets[0], c.target);
     EXPECT_TRUE(GotoTargetFromName(recorder->targets[0]).has_value()) << c.target;
@@ -164,7 +149,7 @@ TEST_F(OutsideRoomTest, CollectiblesWaitForTheNormalEnd) {
     if (auto* s = room->GetComponent<bg17>()) s->SetupKifuda(on);
   };
   for (bool normalEnd : {false, true}) {
-    if (normalEnd) ReachNormalEnd();
+    if (normalEnd) NormalEnd(true);
     for (const auto& c : cases) {
       GameObject* room = Room(c.room, 6);
       GameObject* collectible = room->Find(c.object);
@@ -191,12 +176,12 @@ TEST_F(OutsideRoomTest, RoomsStandWithoutTheGameScene) {
   GameObject* room = Room("bg10", 6);
   GameObject* back = room->GetComponent<bg10>()->oButtonGoBack.get();
   ASSERT_NE(back, nullptr);
-  w().log().Clear();
-  EXPECT_TRUE(w().input().Tap(back));
-  w().Step();
-  EXPECT_TRUE(w().log().Contains("bg10: the way back has no stage"));
+  world.log().Clear();
+  EXPECT_TRUE(world.input().Tap(back));
+  world.Step();
+  EXPECT_TRUE(world.log().Contains("bg10: the way back has no stage"));
   EXPECT_TRUE(room->alive());
-  EXPECT_TRUE(w().events().Of("sound").empty());
+  EXPECT_TRUE(world.events().Of("sound").empty());
 }
 
 }  // namespace
