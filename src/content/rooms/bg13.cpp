@@ -14,13 +14,15 @@ void RegisterBg13(engine::World& world) {
       const char* name;
       float width, x;
     };
-    const Part parts[] = {{&script->mClosetL, "bg13_closet_l", 220, -170}, {&script->mClosetR, "bg13_closet_r", 220, 170},
-                          {&script->mDoorL, "bg13_door_l", 110, -225},     {&script->mDoorR, "bg13_door_r", 110, 225}};
+    const Part parts[] = {{&script->mClosetL, "bg13_closet_l", 220, -170},
+                          {&script->mClosetR, "bg13_closet_r", 220, 170},
+                          {&script->mDoorL, "bg13_door_l", 110, -225},
+                          {&script->mDoorR, "bg13_door_r", 110, 225}};
     for (const auto& part : parts) {
       // The doors lie over the closets.
       const int depth = part.width < 200 ? 3 : 2;
-      engine::GameObject* object = engine::AddSpriteChild(root, part.name, "Atlas_BG13", part.name, depth, part.width, 420)
-                                       ->gameObject();
+      auto* sprite = engine::AddSpriteChild(root, part.name, "Atlas_BG13", part.name, depth, part.width, 420);
+      engine::GameObject* object = sprite->gameObject();
       object->localPosition = {part.x, -40, 0};
       *part.field = object;
     }

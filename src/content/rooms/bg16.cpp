@@ -1,5 +1,7 @@
 #include "content/rooms/bg16.hpp"
 
+#include <string_view>
+
 #include "content/rooms/room_common.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
@@ -49,8 +51,10 @@ void RegisterBg16(engine::World& world) {
     car->SetActive(false);
     engine::AddSpriteChild(*car, "Texture", "Atlas_BG16", "bg16_mini1", 2, 420, 240);
     // The two looks lie over the car's body.
-    engine::AddSpriteChild(*car, "Go_CarNormal", "Atlas_BG16", "bg16_light", 3, 420, 240)->gameObject()->SetActive(false);
-    engine::AddSpriteChild(*car, "Go_CarDamages", "Atlas_BG16", "bg16_glass", 3, 420, 240)->gameObject()->SetActive(false);
+    for (const char* look : {"Go_CarNormal", "Go_CarDamages"}) {
+      const char* sprite = look == std::string_view("Go_CarNormal") ? "bg16_light" : "bg16_glass";
+      engine::AddSpriteChild(*car, look, "Atlas_BG16", sprite, 3, 420, 240)->gameObject()->SetActive(false);
+    }
     root.AddComponent<bg16>()->o_Go_Car = car;
   });
 }

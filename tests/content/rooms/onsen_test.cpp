@@ -59,7 +59,8 @@ TEST_F(OnsenTest, LowWaysAnchorToTheBottomView) {
     const char* room;
     const char* way;
   };
-  for (const auto& c : {Case{"bg08", "Go_Navigation01"}, Case{"bg09", "Go_Navigation"}, Case{"bg10", "Button_GoBack"}}) {
+  const Case cases[] = {{"bg08", "Go_Navigation01"}, {"bg09", "Go_Navigation"}, {"bg10", "Button_GoBack"}};
+  for (const auto& c : cases) {
     engine::GameObject* room = Show(c.room, 3);
     auto* anchor = room->Find(c.way)->GetComponent<engine::Anchor>();
     ASSERT_NE(anchor, nullptr) << c.room;

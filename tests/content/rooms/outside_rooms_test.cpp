@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "content/rooms/bg08.hpp"
@@ -182,6 +183,40 @@ TEST_F(OutsideRoomTest, RoomsStandWithoutTheGameScene) {
   EXPECT_TRUE(world.log().Contains("bg10: the way back has no stage"));
   EXPECT_TRUE(room->alive());
   EXPECT_TRUE(world.events().Of("sound").empty());
+}
+
+// A set-up whose object has gone (a template without it, or destroyed meanwhile) skips that part.
+TEST_F(OutsideRoomTest, SetUpsSkipObjectsThatAreGone) {
+  NormalEnd(true);
+  struct Case {
+    const char* room;
+    const char* object;
+    std::function<void(GameObject*)> setup;
+  };
+  const Case cases[] = {
+      {"bg16", "Go_Car", [](GameObject* r) {
+         r->GetComponent<bg16>()->SetupCar();
+         r->GetComponent<bg16>()->SetupCarDamages();
+       }},
+      {"bg08", "Go_Navigation01", [](GameObject* r) {
+         r->GetComponent<bg08>()->HideArror();
+         r->GetComponent<bg08>()->ShowArror();
+       }},
+      {"bg09", "Go_Onsen", [](GameObject* r) { r->GetComponent<bg09>()->ShowArrorGoToOnsen(); }},
+      {"bg10", "Kitan", [](GameObject* r) { r->GetComponent<bg10>()->SetupKitan(true); }},
+      {"bg15", "Kitan", [](GameObject* r) { r->GetComponent<bg15>()->SetupKitan(true); }},
+      {"bg17", "Kifuda", [](GameObject* r) { r->GetComponent<bg17>()->SetupKifuda(true); }},
+  };
+  for (const auto& c : cases) {
+    GameObject* room = Room(c.room, 1);
+    GameObject* gone = room->Find(c.object);
+    ASSERT_NE(gone, nullptr) << c.room;
+    world.Destroy(gone);
+    c.setup(room);
+    world.Step();
+    EXPECT_EQ(room->Find(c.object), nullptr) << c.room;
+    Leave(room);
+  }
 }
 
 }  // namespace
