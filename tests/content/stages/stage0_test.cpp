@@ -139,6 +139,7 @@ TEST_F(PrologueTest, PlaysFromTheDriveThroughTheTitleToTheClear) {
 TEST_F(PrologueTest, WithoutTheCarRoomTheStoryStillGoesOn) {
   Load();
   RunFor(6.0);
+  stage()->ShowRoom("bg03");  // another room than the car's is shown
   world.log().Clear();
   stage()->CustomFunc03();
   bool logged = false;

@@ -1,0 +1,65 @@
+#include "content/rooms/room_common.hpp"
+
+#include "engine/ui/controls.hpp"
+#include "room_fixture.hpp"
+
+namespace room_test {
+namespace {
+
+using game::room::SetupCollectible;
+
+TEST_F(RoomTest, CollectiblesChangeOnlyOnceTheNormalEndIsReached) {
+  Enter();
+  struct Case {
+    bool normalEnd, startsActive, on, active;
+  };
+  const Case cases[] = {
+      {false, false, true, false}, {false, true, false, true},  // before the normal end: as the template has it
+      {true, false, true, true},   {true, true, false, false},  {true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    NormalEnd(c.normalEnd);
+    GameObject* item = world.CreateObject("goKitan");
+    item->SetActive(c.startsActive);
+    SetupCollectible(item, c.on);
+    EXPECT_EQ(item->activeSelf(), c.active) << c.normalEnd << c.startsActive << c.on;
+    world.Destroy(item);
+  }
+  SetupCollectible(nullptr, true);  // a room without the object
+}
+
+TEST_F(RoomTest, AnchoringNeedsTheGameScene) {
+  GameObject* early = world.CreateObject("Go_Navigation");
+  EXPECT_FALSE(game::room::AnchorToBottomView(early, "test"));
+  EXPECT_EQ(early->GetComponent<engine::Anchor>(), nullptr);
+  EXPECT_TRUE(Warned());
+
+  Enter();
+  GameObject* button = world.CreateObject("Go_Navigation", holder()->goTextureBG->gameObject());
+  button->AddComponent<engine::Sprite>();
+  button->localPosition = {-250, -300, 0};
+  ASSERT_TRUE(game::room::AnchorToBottomView(button, "test"));
+  world.RunFrames(3);
+  // Anchored where it stood: the same place, now kept against the bottom view.
+  EXPECT_EQ(button->GetComponent<engine::Anchor>()->target.get(),
+            bottom()->gameObject()->GetComponent<engine::Widget>());
+  EXPECT_NEAR(button->worldPosition().x, -250, 1e-3);
+  EXPECT_NEAR(button->worldPosition().y, -300, 1e-3);
+}
+
+TEST_F(RoomTest, RoomTexturesShowTheirPictureAndGoWithTheRoom) {
+  Enter();
+  GameObject* room = Show("bg03", 1);
+  ASSERT_NE(room, nullptr);
+  GameObject* texture = game::room::NewTexture(world, {game::room::kTextureTemplate}, room, "bg04_gozen1");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetComponent<engine::Texture>()->texturePath(), "BG/bg04_gozen1");
+  EXPECT_EQ(game::room::NewTexture(world, {}, room, "bg04_gozen1"), nullptr);
+  EXPECT_EQ(game::room::NewTexture(world, {game::room::kTextureTemplate}, nullptr, "bg04_gozen1"), nullptr);
+  engine::Ref<GameObject> kept = texture;
+  Show("bg04", 1);
+  EXPECT_FALSE(kept);
+}
+
+}  // namespace
+}  // namespace room_test
