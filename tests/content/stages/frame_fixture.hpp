@@ -48,6 +48,10 @@ class ProbeStage : public game::StageFrame {
   int StageNumber() const override { return number; }
   GameObject* Shown(std::string_view tag) { return ShownRoom(tag, "Probe"); }
   void WoodenTag(int n) { ShowWoodenTag(n); }
+  template <class Room>
+  void OfferTo(Room* room) {
+    OfferEDItem(room);
+  }
 
  protected:
   void RoomCase(StageScene phase, const std::string& room, GameObject* obj) override {

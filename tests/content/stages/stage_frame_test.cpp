@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/rooms/bg15.hpp"
 #include "frame_fixture.hpp"
 #include "engine/prefs.hpp"
 #include "engine/tween/tweens.hpp"
@@ -238,6 +239,25 @@ TEST_F(FrameTest, EDItemOfferedOnlyWhileNotTakenAndShownOnlyAfterTheNormalEnd) {
     s->ButtonNavigationClicked(NavigationDirection::Right);
     EXPECT_FALSE(ShownRoom()->GetComponent<ProbeRoom>()->goKitan->activeSelf());
   }
+}
+
+TEST_F(FrameTest, EDItemOfTheGardenRoomIsTakenOnce) {
+  game::RegisterBg15(world);
+  auto* pp = game::PPManager::instance();
+  pp->SetInt("Normal_End", 1, 1);
+  Load(2);
+  ProbeStage* s = stage_();
+  s->Button_Go_Clicked("Goto_Garden");
+  s->ButtonNavigationClicked(NavigationDirection::Right);
+  auto* room = ShownRoom()->GetComponent<game::bg15>();
+  ASSERT_NE(room, nullptr);
+  s->OfferTo(room);
+  GameObject* item = room->goKitan.get();
+  ASSERT_TRUE(item && item->activeInHierarchy());
+  EXPECT_TRUE(world.input().Tap(item));
+  EXPECT_TRUE(pp->isEDItemGet(1));
+  EXPECT_FALSE(item->activeSelf());
+  EXPECT_EQ(Names("notice", "index").back(), "64");
 }
 
 TEST_F(FrameTest, ProfileCardOpensItsTalkBeforeTheZoomAndSavesAtOnce) {
