@@ -1,20 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "content/content.hpp"
 #include "content/stages/stage0.hpp"
 #include "engine/ui/input.hpp"
-#include "engine/world.hpp"
-#include "foundation/app_manager.hpp"
-#include "foundation/pp_manager.hpp"
-#include "foundation/startup.hpp"
-#include "stage/scene_game.hpp"
-#include "stage/script_set.hpp"
+#include "content_fixture.hpp"
 
 namespace content_test {
 namespace {
@@ -36,28 +25,11 @@ class CarProbe : public engine::Component {
   }
 };
 
-class PrologueTest : public ::testing::Test {
+class PrologueTest : public ContentTest {
  public:
-  PrologueTest() : world(Config()) {
-    world.DontDestroyOnLoad(game::BuildManagerObject(world));
-    game::RegisterFoundationTemplates(world);
-    game::RegisterSceneGame(world);
+  PrologueTest() : ContentTest(HOTSPRING_ASSETS_DIR) {
     game::RegisterContent(world);
     CarProbe::setups = 0;
-  }
-  ~PrologueTest() override {
-    game::StageRegistry::Clear();
-    std::error_code ec;
-    std::filesystem::remove(world.config().savePath, ec);
-  }
-  static engine::WorldConfig Config() {
-    static std::atomic<int> counter{0};
-    engine::WorldConfig c;
-    c.assetsRoot = HOTSPRING_ASSETS_DIR;
-    c.savePath = (std::filesystem::temp_directory_path() /
-                  ("hs_prologue_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
-                     .string();
-    return c;
   }
   void WithCar() {
     world.RegisterTemplate("Prefabs/BG/bg16", [](GameObject& root) {
@@ -65,19 +37,9 @@ class PrologueTest : public ::testing::Test {
       root.AddComponent<CarProbe>();
     });
   }
-  void Load() {
-    game::AppManager::instance()->iChallengeStgNum(0);
-    world.LoadScene(game::kSceneGame);
-    world.Step();
-  }
-  void RunFor(double seconds) {
-    double end = world.time() + seconds;
-    while (world.time() + 1e-9 < end) world.Step();
-  }
+  void Load() { LoadScene(game::Stage0::kStage); }
   game::Stage0* stage() const { return world.FindWithTag("SceneManager")->GetComponent<game::Stage0>(); }
-  GameObject* background() const {
-    return world.FindWithTag("SceneManager")->GetComponent<game::SceneGameController>()->goTextureBG->gameObject();
-  }
+  GameObject* background() const { return holder()->goTextureBG->gameObject(); }
   // The game time of the first event of the kind whose field has the value, or -1.
   double TimeOf(const std::string& ev, const std::string& key, const nlohmann::json& value) {
     for (const auto& e : world.events().Of(ev))
@@ -92,8 +54,6 @@ class PrologueTest : public ::testing::Test {
     }
     ASSERT_GE(TimeOf("end", "index", index), 0) << "conversation " << index << " never ended";
   }
-
-  engine::World world;
 };
 
 TEST_F(PrologueTest, PlaysFromTheDriveThroughTheTitleToTheClear) {

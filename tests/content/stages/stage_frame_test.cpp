@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "content/rooms/bg15.hpp"
-#include "frame_fixture.hpp"
+#include "content_fixture.hpp"
 #include "engine/prefs.hpp"
 #include "engine/tween/tweens.hpp"
 

@@ -86,66 +86,44 @@ inline void RegisterProbeRooms(engine::World& world) {
     });
 }
 
-// A headless world on the fixture tables with the game scene, probe rooms and probe stages 1..7.
-class FrameTest : public ::testing::Test {
+// A headless world on the assets with the kept managers and the game scene; each test has its
+// own save file, and no stage stays registered after it.
+class ContentTest : public ::testing::Test {
  public:
-  FrameTest() : world(Config()) {
+  explicit ContentTest(std::string assets) : world(Config(std::move(assets))) {
     managers = game::BuildManagerObject(world);
     world.DontDestroyOnLoad(managers);
+    game::RegisterFoundationTemplates(world);
     game::RegisterSceneGame(world);
-    RegisterProbeRooms(world);
-    for (int n = 1; n <= 7; ++n)
-      game::StageRegistry::Register(n, [n](GameObject& o) -> game::StageBase* {
-        auto* probe = o.AddComponent<ProbeStage>();
-        probe->number = n;
-        return probe;
-      });
   }
-  ~FrameTest() override {
+  ~ContentTest() override {
     game::StageRegistry::Clear();
     std::error_code ec;
     std::filesystem::remove(world.config().savePath, ec);
   }
 
-  static engine::WorldConfig Config() {
+  static engine::WorldConfig Config(std::string assets) {
     static std::atomic<int> counter{0};
     engine::WorldConfig c;
-    c.assetsRoot = FixtureAssets();
+    c.assetsRoot = std::move(assets);
     c.savePath = (std::filesystem::temp_directory_path() /
-                  ("hs_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
+                  ("hs_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
                      .string();
     return c;
   }
 
-  // Plays the stage to the end of its start title; no random monsters.
-  void Load(int stage) {
+  // "SceneGame" for the stage; the scene is there after this frame.
+  void LoadScene(int stage) {
     game::AppManager::instance()->iChallengeStgNum(stage);
     world.LoadScene(game::kSceneGame);
     world.Step();
-    RunFor(6.0);
-    stage_()->bRandomMeet = false;
   }
   void RunFor(double seconds) {
     double end = world.time() + seconds;
     while (world.time() + 1e-9 < end) world.Step();
   }
-
-  ProbeStage* stage_() const {
-    auto* sm = world.FindWithTag("SceneManager");
-    return sm ? sm->GetComponent<ProbeStage>() : nullptr;
-  }
   game::SceneGameController* holder() const {
     return world.FindWithTag("SceneManager")->GetComponent<game::SceneGameController>();
-  }
-  float gaugeValue() const { return holder()->mProgressBar->CurrentProgressBarValue(); }
-  // Gauge steps since the value `before`.
-  int StepsSince(float before) const {
-    return static_cast<int>(std::lround((before - gaugeValue()) / game::GlobalData::fDamageViewChange));
-  }
-  std::string Header() const { return holder()->sp_RoomName->spriteName; }
-  GameObject* ShownRoom() const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
   }
   std::vector<std::string> Names(const std::string& ev, const std::string& key = "name") {
     std::vector<std::string> out;
@@ -161,6 +139,42 @@ class FrameTest : public ::testing::Test {
 
   engine::World world;
   GameObject* managers = nullptr;
+};
+
+// The fixture tables with probe rooms and probe stages 1..7.
+class FrameTest : public ContentTest {
+ public:
+  FrameTest() : ContentTest(FixtureAssets()) {
+    RegisterProbeRooms(world);
+    for (int n = 1; n <= 7; ++n)
+      game::StageRegistry::Register(n, [n](GameObject& o) -> game::StageBase* {
+        auto* probe = o.AddComponent<ProbeStage>();
+        probe->number = n;
+        return probe;
+      });
+  }
+
+  // Plays the stage to the end of its start title; no random monsters.
+  void Load(int stage) {
+    LoadScene(stage);
+    RunFor(6.0);
+    stage_()->bRandomMeet = false;
+  }
+
+  ProbeStage* stage_() const {
+    auto* sm = world.FindWithTag("SceneManager");
+    return sm ? sm->GetComponent<ProbeStage>() : nullptr;
+  }
+  float gaugeValue() const { return holder()->mProgressBar->CurrentProgressBarValue(); }
+  // Gauge steps since the value `before`.
+  int StepsSince(float before) const {
+    return static_cast<int>(std::lround((before - gaugeValue()) / game::GlobalData::fDamageViewChange));
+  }
+  std::string Header() const { return holder()->sp_RoomName->spriteName; }
+  GameObject* ShownRoom() const {
+    auto* bg = holder()->goTextureBG->gameObject();
+    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
+  }
 };
 
 }  // namespace content_test
