@@ -108,7 +108,8 @@ void RegisterBg03(engine::World& world) {
     widen->SetEnabled(false);
     door->AddComponent<room::PlayTween>();
     GameObject* trigger = room::AddTrigger(root, "oTrigger_S1_Door", 0, 0, 300, 620);
-    GameObject* go = room::AddGoButton(root, "oButtonGo", "arrow_go", GotoTarget::Goto_Floor2_Outside, 0, -200);
+    GameObject* arrows = root.world().CreateObject("Go_Navigation", &root);
+    GameObject* go = room::AddGoButton(*arrows, "oButtonGo", "arrow_go", GotoTarget::Goto_Floor2_Outside, 0, -200);
     auto* script = root.AddComponent<bg03>();
     script->oTrigger_S1_Door = trigger;
     script->oDoor = door;
