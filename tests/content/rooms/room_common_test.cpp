@@ -61,5 +61,36 @@ TEST_F(RoomTest, RoomTexturesShowTheirPictureAndGoWithTheRoom) {
   EXPECT_FALSE(kept);
 }
 
+// Go-back and go-ahead buttons step the stage's floor cursor with the "view" sound; the stage is
+// looked up at the tap, so a button of a room shown without one only logs.
+TEST_F(RoomTest, NavigationButtonsStepTheStage) {
+  GameObject* stray = world.CreateObject("Button_Back");
+  stray->AddComponent<engine::BoxCollider>()->SetSize({50, 50});
+  auto* strayScript = stray->AddComponent<game::ExtendedBehavior>();
+  game::room::AddNavigation(*strayScript, stray, game::NavigationDirection::Left);
+  ASSERT_TRUE(Tap(stray));
+  EXPECT_TRUE(Warned());
+
+  Enter();
+  struct Case {
+    game::NavigationDirection direction;
+    const char* call;
+    const char* next;  // from bg03, first of the second floor
+  };
+  for (const Case& c : {Case{game::NavigationDirection::Right, "Right", "bg04"},
+                        Case{game::NavigationDirection::Left, "Left", "bg05"}}) {
+    stage()->mCurrentFloor.CurrentIndex(0);
+    GameObject* room = Show("bg03", 1);
+    GameObject* button = world.CreateObject("Button_Navigation", room);
+    button->AddComponent<engine::BoxCollider>()->SetSize({50, 50});
+    game::room::AddNavigation(*room->GetComponent<game::ExtendedBehavior>(), button, c.direction);
+    int sounds = CountWhere("sound", "name", "view");
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(Calls().back(), c.call);
+    EXPECT_EQ(stage()->nowBg(), c.next);
+    EXPECT_EQ(CountWhere("sound", "name", "view"), sounds + 1);
+  }
+}
+
 }  // namespace
 }  // namespace room_test
