@@ -92,5 +92,44 @@ TEST_F(RoomTest, NavigationButtonsStepTheStage) {
   }
 }
 
+// Stands in for the stage's go-to handler.
+class GoRecorder : public engine::Component {
+ public:
+  std::vector<std::string> targets;
+  void Button_Go_Clicked(std::string target) { targets.push_back(target); }
+  const engine::MethodTable& Methods() const override {
+    static const engine::MethodTable table = [this] {
+      engine::MethodTable t(&this->Component::Methods());
+      t.Add("Button_Go_Clicked", &GoRecorder::Button_Go_Clicked);
+      return t;
+    }();
+    return table;
+  }
+};
+
+TEST_F(RoomTest, GoButtonsNameTheirTargetToTheStage) {
+  Enter();
+  auto* recorder = world.FindWithTag("SceneManager")->AddComponent<GoRecorder>();
+  struct Case {
+    const char* room;
+    int stage;
+    const char* button;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"bg03", 4, "Go_Navigation/oButtonGo", "Goto_Floor2_Outside"},
+      {"bg07", 2, "oButton_GoTo_Garden", "Goto_Garden"},
+      {"bg14", 1, "Go_Navigation/Button_Go_Floor2", "Goto_Floor2_Inside"},
+  };
+  for (const auto& c : cases) {
+    GameObject* room = Show(c.room, c.stage);
+    GameObject* button = Part(room, c.button);
+    button->SetActive(true);
+    ASSERT_TRUE(Tap(button)) << c.room;
+    ASSERT_FALSE(recorder->targets.empty()) << c.room;
+    EXPECT_EQ(recorder->targets.back(), c.target) << c.room;
+  }
+}
+
 }  // namespace
 }  // namespace room_test
