@@ -143,7 +143,12 @@ engine::Texture* RoomRoot(GameObject& root, const std::string& room) {
 GameObject* AddTrigger(GameObject& parent, const std::string& name, float x, float y, float w, float h, bool active) {
   GameObject* trigger = parent.world().CreateObject(name, &parent);
   trigger->localPosition = {x, y, 0};
-  trigger->AddComponent<engine::BoxCollider>()->SetSize({w, h});
+  // A bare widget draws nothing; its depth puts the area above the pictures it lies on.
+  auto* area = trigger->AddComponent<engine::Widget>();
+  area->width = w;
+  area->height = h;
+  area->depth = 10;
+  trigger->AddComponent<engine::BoxCollider>();
   trigger->SetActive(active);
   return trigger;
 }
@@ -156,6 +161,21 @@ GameObject* AddButton(GameObject& parent, const std::string& name, const std::st
   button->AddComponent<engine::BoxCollider>();
   button->SetActive(active);
   return button;
+}
+
+void AddNotice(GameObject* trigger, std::string_view index) {
+  if (trigger) trigger->AddComponent<ButtonShowNotify>()->oIndex = std::string(index);
+}
+
+GameObject* AddCollectible(GameObject& parent, const std::string& name, float x, float y) {
+  bool card = name == "goKifuda";
+  auto* picture = engine::AddSpriteChild(parent, name, card ? "Atlas_Kifuda" : "Atlas_Kitan", card ? "kifuda" : "kitan", 12,
+                                         80, 80);
+  GameObject* item = picture->gameObject();
+  item->localPosition = {x, y, 0};
+  item->AddComponent<engine::BoxCollider>();
+  item->SetActive(false);
+  return item;
 }
 
 GameObject* AddGoButton(GameObject& parent, const std::string& name, const std::string& sprite, GotoTarget target,

@@ -83,13 +83,19 @@ class PlayTween : public engine::Component {
 
 // The root of a room template: tagged with the room, its base picture "BG/" + room full screen.
 engine::Texture* RoomRoot(engine::GameObject& root, const std::string& room);
-// An invisible tap area at (x, y) of the given size; inactive unless said otherwise.
+// An invisible tap area at (x, y) of the given size, above the room's pictures in hit order;
+// inactive unless said otherwise.
 engine::GameObject* AddTrigger(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
                                bool active = false);
+// Makes the tap area show the notice of the "Common" table with that index.
+void AddNotice(engine::GameObject* trigger, std::string_view index);
 // A go button: a sprite that sends "Button_Go_Clicked" with the go-to target's name to the object
 // tagged "SceneManager".
 engine::GameObject* AddGoButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                                 GotoTarget target, float x, float y, bool active = false);
+// A collectible ("goKitan", the ED item, or "goKifuda", the profile card): a tappable sprite,
+// inactive as the collectibles must be in their templates.
+engine::GameObject* AddCollectible(engine::GameObject& parent, const std::string& name, float x, float y);
 // A plain button sprite with a tap area, for code to bind.
 engine::GameObject* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, float x,
                               float y, bool active = false);

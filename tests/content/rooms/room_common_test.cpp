@@ -61,5 +61,75 @@ TEST_F(RoomTest, RoomTexturesShowTheirPictureAndGoWithTheRoom) {
   EXPECT_FALSE(kept);
 }
 
+// Go-back and go-ahead buttons step the stage's floor cursor with the "view" sound; the stage is
+// looked up at the tap, so a button of a room shown without one only logs.
+TEST_F(RoomTest, NavigationButtonsStepTheStage) {
+  GameObject* stray = world.CreateObject("Button_Back");
+  stray->AddComponent<engine::BoxCollider>()->SetSize({50, 50});
+  auto* strayScript = stray->AddComponent<game::ExtendedBehavior>();
+  game::room::AddNavigation(*strayScript, stray, game::NavigationDirection::Left);
+  ASSERT_TRUE(Tap(stray));
+  EXPECT_TRUE(Warned());
+
+  Enter();
+  struct Case {
+    game::NavigationDirection direction;
+    const char* call;
+    const char* next;  // from bg03, first of the second floor
+  };
+  for (const Case& c : {Case{game::NavigationDirection::Right, "Right", "bg04"},
+                        Case{game::NavigationDirection::Left, "Left", "bg05"}}) {
+    stage()->mCurrentFloor.CurrentIndex(0);
+    GameObject* room = Show("bg03", 1);
+    GameObject* button = world.CreateObject("Button_Navigation", room);
+    button->AddComponent<engine::BoxCollider>()->SetSize({50, 50});
+    game::room::AddNavigation(*room->GetComponent<game::ExtendedBehavior>(), button, c.direction);
+    int sounds = CountWhere("sound", "name", "view");
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(Calls().back(), c.call);
+    EXPECT_EQ(stage()->nowBg(), c.next);
+    EXPECT_EQ(CountWhere("sound", "name", "view"), sounds + 1);
+  }
+}
+
+// Stands in for the stage's go-to handler.
+class GoRecorder : public engine::Component {
+ public:
+  std::vector<std::string> targets;
+  void Button_Go_Clicked(std::string target) { targets.push_back(target); }
+  const engine::MethodTable& Methods() const override {
+    static const engine::MethodTable table = [this] {
+      engine::MethodTable t(&this->Component::Methods());
+      t.Add("Button_Go_Clicked", &GoRecorder::Button_Go_Clicked);
+      return t;
+    }();
+    return table;
+  }
+};
+
+TEST_F(RoomTest, GoButtonsNameTheirTargetToTheStage) {
+  Enter();
+  auto* recorder = world.FindWithTag("SceneManager")->AddComponent<GoRecorder>();
+  struct Case {
+    const char* room;
+    int stage;
+    const char* button;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"bg03", 4, "Go_Navigation/oButtonGo", "Goto_Floor2_Outside"},
+      {"bg07", 2, "oButton_GoTo_Garden", "Goto_Garden"},
+      {"bg14", 1, "Go_Navigation/Button_Go_Floor2", "Goto_Floor2_Inside"},
+  };
+  for (const auto& c : cases) {
+    GameObject* room = Show(c.room, c.stage);
+    GameObject* button = Part(room, c.button);
+    button->SetActive(true);
+    ASSERT_TRUE(Tap(button)) << c.room;
+    ASSERT_FALSE(recorder->targets.empty()) << c.room;
+    EXPECT_EQ(recorder->targets.back(), c.target) << c.room;
+  }
+}
+
 }  // namespace
 }  // namespace room_test

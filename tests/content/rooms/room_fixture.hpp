@@ -37,6 +37,8 @@ class RoomTest : public stage_test::StageTest {
     world.resources().SetRoot(RoomAssets());
     game::RegisterRoomsInside(world);
     game::RegisterRoomsOutside(world);
+    // The rooms' own sounds, which the stages' audio objects carry in the game.
+    for (const char* sound : {"fusuma", "mado", "tenjyo", "giii"}) world.audio().RegisterItem(sound, 0.5);
   }
 
   // The game scene with the test stage, past its start title: input on, conversation "1" open.
@@ -66,6 +68,25 @@ class RoomTest : public stage_test::StageTest {
     return made;
   }
 
+  // The room's object of that name (inactive ones too).
+  static GameObject* Part(GameObject* room, const std::string& name) { return room ? room->Find(name) : nullptr; }
+  static bool Active(GameObject* object) { return object && object->activeSelf(); }
+  // The pictures made from the texture template under this object, in creation order.
+  static std::vector<std::string> Pictures(GameObject* under) {
+    std::vector<std::string> out;
+    if (!under) return out;
+    for (auto* child : under->children())
+      if (child->name == "Texture(Clone)")
+        if (auto* t = child->GetComponent<engine::Texture>()) out.push_back(t->texturePath());
+    return out;
+  }
+  float Gauge() { return gauge()->CurrentProgressBarValue(); }
+  int CountWhere(const std::string& ev, const std::string& key, const std::string& value) {
+    int n = 0;
+    for (auto& e : world.events().Of(ev)) n += e.value(key, std::string()) == value;
+    return n;
+  }
+
   template <class T>
   static T* Script(GameObject* room) {
     return room ? room->GetComponent<T>() : nullptr;
@@ -74,10 +95,15 @@ class RoomTest : public stage_test::StageTest {
   // The normal end recorded (or not) in the save data, as the collectibles read it.
   void NormalEnd(bool reached) { game::PPManager::instance()->SetInt("Normal_End", reached ? 1 : 0, 1); }
 
-  // How many rows of this index have been shown so far (notices and conversations alike).
-  int Shown(const std::string& index) {
+  // How many times the notice of "Common" with this index has come on screen (its first row).
+  int Notices(const std::string& index) {
+    const auto* rows = stage() ? stage()->mListCommon.Find(index) : nullptr;
+    if (!rows || rows->empty()) return 0;
+    auto first = (*rows->front()).find("Sentence");
+    if (first == rows->front()->end()) return 0;
     int n = 0;
-    for (const auto& row : Rows()) n += row == index;
+    for (auto& e : world.events().Of("row"))
+      n += e.value("index", std::string()) == index && e.value("sentence", std::string()) == first->second;
     return n;
   }
   bool Warned() {
