@@ -33,6 +33,7 @@ TEST_F(OnsenTest, WayBackLeadsToTheGardenWithoutASetUp) {
   EXPECT_FALSE(bottom()->goNavigation->activeSelf());
   const float gaugeBefore = gauge()->CurrentProgressBarValue();
   const auto callsBefore = Calls();
+  const auto soundsBefore = Sounds().size();
 
   ASSERT_TRUE(Tap(onsen->GetComponent<bg10>()->oButtonGoBack.get()));
   world.Step();
@@ -47,6 +48,10 @@ TEST_F(OnsenTest, WayBackLeadsToTheGardenWithoutASetUp) {
   EXPECT_TRUE(bottom()->goNavigation->activeSelf());
   EXPECT_FLOAT_EQ(gauge()->CurrentProgressBarValue(), gaugeBefore);
   EXPECT_EQ(Calls(), callsBefore);
+  // One "view", from the floor change; the way back itself plays nothing.
+  const auto sounds = Sounds();
+  ASSERT_EQ(sounds.size(), soundsBefore + 1);
+  EXPECT_EQ(sounds.back(), "view");
 }
 
 // Inside the game scene the ways that sit low in the room keep their place against the bottom
