@@ -158,6 +158,10 @@ TEST_F(OutsideRoomTest, CollectiblesWaitForTheNormalEnd) {
       EXPECT_FALSE(collectible->activeSelf()) << c.room;
       setup(room, true);
       EXPECT_EQ(collectible->activeSelf(), normalEnd) << c.room;
+      // The stage hands it a tap listener once offered: it must take taps.
+      if (normalEnd) {
+        EXPECT_EQ(world.input().WhyNot(collectible), "") << c.room;
+      }
       setup(room, false);
       EXPECT_FALSE(collectible->activeSelf()) << c.room;
       Leave(room);

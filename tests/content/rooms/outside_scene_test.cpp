@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/rooms/bg08.hpp"
 #include "content/rooms/bg09.hpp"
 #include "content/rooms/bg10.hpp"
 #include "engine/ui/controls.hpp"
@@ -9,8 +10,8 @@
 namespace game {
 namespace {
 
-// The hot spring inside the game scene, with the stage engine's test stage behind it.
-class OnsenTest : public room_test::RoomTest {
+// The rooms outside inside the game scene, with the stage engine's test stage behind them.
+class OutsideSceneTest : public room_test::RoomTest {
  protected:
 
   engine::GameObject* ShowOnsen() {
@@ -25,7 +26,7 @@ class OnsenTest : public room_test::RoomTest {
 
 // The way back shows the garden's first room with the navigation bar, and nothing else: no room
 // set-up, so the gauge keeps its value.
-TEST_F(OnsenTest, WayBackLeadsToTheGardenWithoutASetUp) {
+TEST_F(OutsideSceneTest, WayBackLeadsToTheGardenWithoutASetUp) {
   Enter();
   engine::GameObject* onsen = ShowOnsen();
   ASSERT_NE(onsen, nullptr);
@@ -33,6 +34,7 @@ TEST_F(OnsenTest, WayBackLeadsToTheGardenWithoutASetUp) {
   EXPECT_FALSE(bottom()->goNavigation->activeSelf());
   const float gaugeBefore = gauge()->CurrentProgressBarValue();
   const auto callsBefore = Calls();
+  const auto soundsBefore = Sounds().size();
 
   ASSERT_TRUE(Tap(onsen->GetComponent<bg10>()->oButtonGoBack.get()));
   world.Step();
@@ -47,11 +49,15 @@ TEST_F(OnsenTest, WayBackLeadsToTheGardenWithoutASetUp) {
   EXPECT_TRUE(bottom()->goNavigation->activeSelf());
   EXPECT_FLOAT_EQ(gauge()->CurrentProgressBarValue(), gaugeBefore);
   EXPECT_EQ(Calls(), callsBefore);
+  // One "view", from the floor change; the way back itself plays nothing.
+  const auto sounds = Sounds();
+  ASSERT_EQ(sounds.size(), soundsBefore + 1);
+  EXPECT_EQ(sounds.back(), "view");
 }
 
 // Inside the game scene the ways that sit low in the room keep their place against the bottom
 // view, and nothing is missed.
-TEST_F(OnsenTest, LowWaysAnchorToTheBottomView) {
+TEST_F(OutsideSceneTest, LowWaysAnchorToTheBottomView) {
   Enter();
   world.log().Clear();
   const engine::Widget* view = bottom()->gameObject()->GetComponent<engine::Widget>();
@@ -67,6 +73,23 @@ TEST_F(OnsenTest, LowWaysAnchorToTheBottomView) {
     EXPECT_EQ(anchor->target.get(), view) << c.room;
   }
   EXPECT_FALSE(Warned());
+}
+
+// The roof's two ways are its vertical arrows: the stage switches them by number (stage 7 starts
+// on the roof with both off).
+TEST_F(OutsideSceneTest, RoofWaysAreTheVerticalArrows) {
+  Enter();
+  engine::GameObject* roof = Show("bg08", 7);
+  auto* script = roof->GetComponent<bg08>();
+  ASSERT_NE(script, nullptr);
+  stage()->SetupVerticalArrow(0, false);
+  EXPECT_FALSE(script->go_Navi_GotoRoom->activeSelf());
+  EXPECT_TRUE(script->go_Navi_Goto1Floor->activeSelf());
+  stage()->SetupVerticalArrow(1, false);
+  EXPECT_FALSE(script->go_Navi_Goto1Floor->activeSelf());
+  script->ShowArror();
+  EXPECT_TRUE(script->go_Navi_GotoRoom->activeSelf());
+  EXPECT_TRUE(script->go_Navi_Goto1Floor->activeSelf());
 }
 
 }  // namespace
