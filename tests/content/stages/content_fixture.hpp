@@ -43,7 +43,9 @@ class ProbeStage : public game::StageFrame {
  public:
   int number = 1;
   bool offer = false;
+  void Window(GameObject*) { ++windowRoom; }
   std::vector<std::string> cases;  // "Scene01 bg04"
+  int windowRoom = 0;              // the bg04 case of the case table
 
   int StageNumber() const override { return number; }
   GameObject* Shown(std::string_view tag) { return ShownRoom(tag, "Probe"); }
@@ -56,6 +58,7 @@ class ProbeStage : public game::StageFrame {
  protected:
   void RoomCase(StageScene phase, const std::string& room, GameObject* obj) override {
     cases.push_back("Scene0" + std::to_string(static_cast<int>(phase) + 1) + " " + room);
+    RunCase<ProbeStage>(*this, {{"bg04", &ProbeStage::Window}}, room, obj);
     if (!offer) return;
     auto* r = obj->GetComponent<ProbeRoom>();
     OfferEDItem(r);

@@ -59,7 +59,16 @@ TEST_F(FrameTest, SetUpOnlyInListedPhasesWithOneGaugeStepBelowStageSeven) {
   }
 }
 
-TEST_F(FrameTest, RoomWithoutCaseCostsOnlyTheGaugeStep) {
+TEST_F(FrameTest, CaseTableRunsTheCaseOfTheCursorsRoomOnly) {
+  Load(2);
+  ProbeStage* s = stage_();
+  s->ButtonNavigationClicked(NavigationDirection::Right);  // bg05
+  EXPECT_EQ(s->windowRoom, 0);
+  s->ButtonNavigationClicked(NavigationDirection::Left);  // bg04
+  EXPECT_EQ(s->windowRoom, 1);
+}
+
+TEST_F(FrameTest, SetUpWithoutARoomObjectStillTakesTheGaugeStep) {
   Load(2);
   stage_()->SetupRoomScene01(nullptr);  // no room object: the case is skipped with a line
   EXPECT_TRUE(Logged("is not there"));
