@@ -338,6 +338,21 @@ TEST_F(FrameTest, WoodenTagDestroysAZoomWithoutFadeAtOnce) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(FrameTest, PlacedObjectIsMadeOnceAndGoesWithTheStage) {
+  Load(4);
+  ProbeStage* s = stage_();
+  GameObject* placed = s->Place();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->parent(), holder()->goTopObj.get());
+  EXPECT_EQ(s->Place(), placed);  // while it is there, no second one
+  s->Unplace();
+  EXPECT_FALSE(s->placed);
+  s->Unplace();  // absent: nothing to do
+  ProbeStage::cleanUps = 0;
+  LoadScene(4);  // leaving the scene destroys the stage, which cleans up after itself
+  EXPECT_EQ(ProbeStage::cleanUps, 1);
+}
+
 // ---- finding the room a hook is about
 
 TEST_F(FrameTest, ShownRoomIsFoundHiddenOrNotAndAbsenceIsALine) {
