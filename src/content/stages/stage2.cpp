@@ -1,0 +1,118 @@
+#include "content/stages/stage2.hpp"
+
+#include <vector>
+
+#include "content/rooms/bg03.hpp"
+#include "content/rooms/bg07.hpp"
+#include "content/rooms/bg15.hpp"
+#include "content/rooms/bg16.hpp"
+#include "engine/audio.hpp"
+#include "engine/world.hpp"
+#include "stage/script_set.hpp"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr const char* kMusic = "bgm_main";
+
+// The order of first visits: a room opens its talk once, and only after the rooms before it.
+struct Visit {
+  const char* room;
+  bool Stage2::*gone;
+  std::vector<bool Stage2::*> after;
+  const char* talk;
+};
+
+const std::vector<Visit>& Visits() {
+  static const std::vector<Visit> visits = {
+      {"bg19", &Stage2::isBG19Gone, {}, "2"},
+      {"bg17", &Stage2::isBG17Gone, {&Stage2::isBG19Gone}, "3"},
+      {"bg18", &Stage2::isBG18Gone, {&Stage2::isBG17Gone, &Stage2::isBG19Gone}, "4"},
+      {"bg16", &Stage2::isBG16Gone, {}, "5"},
+      {"bg20", &Stage2::isBG20Gone, {&Stage2::isBG16Gone}, "6"},
+  };
+  return visits;
+}
+
+template <class R>
+R* Script(GameObject* obj) {
+  return obj ? obj->GetComponent<R>() : nullptr;
+}
+
+}  // namespace
+
+void Stage2::CustomFunc00() { ShowConversationAtIndex("1"); }
+
+void Stage2::CustomFunc01() {
+  auto& audio = world().audio();
+  if (!audio.IsPlaying(kMusic)) audio.PlayMusic(kMusic, 1.0f, 0, true);
+  ShowNavigationBar();
+}
+
+void Stage2::RoomCase(StageScene, const std::string& room, GameObject* obj) {
+  RunCase<Stage2>(*this,
+                  {{"bg03", &Stage2::SetupDoorRoom},
+                   {"bg07", &Stage2::SetupGardenDoor},
+                   {"bg16", &Stage2::SetupCar},
+                   {"bg15", &Stage2::SetupGarden}},
+                  room, obj);
+  FirstVisit(room);
+}
+
+void Stage2::FirstVisit(const std::string& room) {
+  for (const Visit& v : Visits()) {
+    if (room != v.room || this->*v.gone) continue;
+    for (bool Stage2::*before : v.after)
+      if (!(this->*before)) return;
+    this->*v.gone = true;
+    ShowConversationAtIndex(v.talk);
+    return;
+  }
+}
+
+void Stage2::SetupDoorRoom(GameObject* obj) {
+  if (auto* r = Script<bg03>(obj)) {
+    r->SetupStage01_Scene02();
+  } else {
+    Missing("SetupRoomScene01", "bg03's script");
+  }
+}
+
+void Stage2::SetupGardenDoor(GameObject* obj) {
+  if (auto* r = Script<bg07>(obj)) {
+    r->SetupStage02_Scene01(isBG19Gone && isBG17Gone && isBG18Gone);
+  } else {
+    Missing("SetupRoomScene01", "bg07's script");
+  }
+}
+
+void Stage2::SetupCar(GameObject* obj) {
+  if (auto* r = Script<bg16>(obj)) {
+    r->SetupCarDamages();
+  } else {
+    Missing("SetupRoomScene01", "bg16's script");
+  }
+}
+
+void Stage2::SetupGarden(GameObject* obj) {
+  if (auto* r = Script<bg15>(obj)) {
+    OfferEDItem(r);
+  } else {
+    Missing("SetupRoomScene01", "bg15's script");
+  }
+}
+
+void Stage2Opened(std::vector<OpenedIndex>& out) {
+  out.push_back({"Stage2", "1", "Stage2.CustomFunc00"});
+  for (const Visit& v : Visits()) out.push_back({"Stage2", v.talk, std::string("Stage2 first visit of ") + v.room});
+}
+
+void RegisterStage2(engine::World&) {
+  StageRegistry::Register(Stage2::kStage,
+                          [](GameObject& object) -> StageBase* { return object.AddComponent<Stage2>(); });
+}
+
+}  // namespace game
