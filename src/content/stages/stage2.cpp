@@ -37,11 +37,6 @@ const std::vector<Visit>& Visits() {
   return visits;
 }
 
-template <class R>
-R* Script(GameObject* obj) {
-  return obj ? obj->GetComponent<R>() : nullptr;
-}
-
 }  // namespace
 
 void Stage2::CustomFunc00() { ShowConversationAtIndex("1"); }
@@ -73,36 +68,27 @@ void Stage2::FirstVisit(const std::string& room) {
   }
 }
 
+template <class R>
+R* Stage2::RoomScript(GameObject* obj, std::string_view room) {
+  R* script = obj ? obj->GetComponent<R>() : nullptr;
+  if (!script) Missing("SetupRoomScene01", std::string(room) + "'s script");
+  return script;
+}
+
 void Stage2::SetupDoorRoom(GameObject* obj) {
-  if (auto* r = Script<bg03>(obj)) {
-    r->SetupStage01_Scene02();
-  } else {
-    Missing("SetupRoomScene01", "bg03's script");
-  }
+  if (auto* r = RoomScript<bg03>(obj, "bg03")) r->SetupStage01_Scene02();
 }
 
 void Stage2::SetupGardenDoor(GameObject* obj) {
-  if (auto* r = Script<bg07>(obj)) {
-    r->SetupStage02_Scene01(isBG19Gone && isBG17Gone && isBG18Gone);
-  } else {
-    Missing("SetupRoomScene01", "bg07's script");
-  }
+  if (auto* r = RoomScript<bg07>(obj, "bg07")) r->SetupStage02_Scene01(isBG19Gone && isBG17Gone && isBG18Gone);
 }
 
 void Stage2::SetupCar(GameObject* obj) {
-  if (auto* r = Script<bg16>(obj)) {
-    r->SetupCarDamages();
-  } else {
-    Missing("SetupRoomScene01", "bg16's script");
-  }
+  if (auto* r = RoomScript<bg16>(obj, "bg16")) r->SetupCarDamages();
 }
 
 void Stage2::SetupGarden(GameObject* obj) {
-  if (auto* r = Script<bg15>(obj)) {
-    OfferEDItem(r);
-  } else {
-    Missing("SetupRoomScene01", "bg15's script");
-  }
+  if (auto* r = RoomScript<bg15>(obj, "bg15")) OfferEDItem(r);
 }
 
 void Stage2Opened(std::vector<OpenedIndex>& out) {

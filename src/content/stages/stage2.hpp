@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content.hpp"
@@ -38,6 +39,9 @@ class Stage2 : public StageFrame {
   void SetupGardenDoor(engine::GameObject* obj);  // bg07
   void SetupCar(engine::GameObject* obj);         // bg16
   void SetupGarden(engine::GameObject* obj);      // bg15
+  // The room's script; none, with a line, when the room object lacks it.
+  template <class R>
+  R* RoomScript(engine::GameObject* obj, std::string_view room);
   // The talk of the room's first visit in order, if its turn has come.
   void FirstVisit(const std::string& room);
 };
