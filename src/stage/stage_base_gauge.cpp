@@ -1,7 +1,7 @@
 #include "engine/audio.hpp"
 #include "engine/tween/tweens.hpp"
-#include "engine/ui/input.hpp"
 #include "engine/tween/tweening.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/helpers.hpp"
