@@ -10,6 +10,7 @@ namespace app {
 void RegisterScenes(engine::World& world, const game::ManagerExtras& extras) {
   game::RegisterFoundation(world, extras);
   game::RegisterSceneGame(world);
+  // The house: the stages and their rooms, after the game scene whose templates they extend.
   game::RegisterContent(world);
   world.RegisterScene("Demo", BuildDemoScene);
 }
