@@ -94,10 +94,10 @@ TEST(WalkthroughRun, ARunThatDoesNotClearFailsWithOneLineEach) {
 TEST(ContentCheckCommand, ExitsOneWithALinePerFindingAndZeroWhenClean) {
   auto clean = RunDriver({"--check-content"});
   EXPECT_EQ(clean.code, 0) << clean.events;
-  // The fixture's tables name a room that the game does not register.
+  // The fixture has none of the house's tables, so what the prologue opens dangles.
   auto r = RunDriver({"--check-content", "--assets", std::string(HOTSPRING_ASSETS_DIR) + "/../tests/content/checker_fixture"});
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.events.find("Stage1.csv:2 Img_Background \"bg03\": no room template Prefabs/BG/bg03\n"), std::string::npos)
+  EXPECT_NE(r.events.find("Stage0.CustomFunc00 opens Stage0 \"1\": no table Stage0.csv\n"), std::string::npos)
       << r.events;
 }
 
