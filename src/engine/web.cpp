@@ -189,7 +189,8 @@ void WebClient::Frame() {
   }
   std::vector<WebRequest*> stalled;
   for (auto* r : core_->live) {
-    curl_off_t got = 0, total = -1, head = 0;
+    curl_off_t got = 0, total = -1;
+    long head = 0;
     curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_SIZE_DOWNLOAD_T, &got);
     curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_HEADER_SIZE, &head);
