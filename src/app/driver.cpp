@@ -15,6 +15,7 @@
 #include "stage/scene_game.hpp"
 #include "stage/test_stage.hpp"
 #include "engine/platform.hpp"
+#include "engine/prefs.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/world.hpp"
@@ -355,6 +356,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   } else {
     code = window(*world);
   }
+  // Whatever ended the run (the script, "quit", the platform, a closed window), what the game
+  // left unsaved is written before the world goes.
+  world->prefs().SavePending();
   events->flush();
   // The world still writes while it goes (destroy hooks may log).
   world.reset();

@@ -494,6 +494,8 @@ void World::Pause(bool paused) {
   events_.Emit(paused ? "pause" : "resume");
   for (auto& c : LiveComponents(false))
     if (c->alive()) c->OnApplicationPause(paused);
+  // As a phone's store does: what the game left unsaved reaches the file before the app may die.
+  if (paused) prefs_->SavePending();
 }
 
 }  // namespace engine
