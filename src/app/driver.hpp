@@ -16,7 +16,7 @@ class World;
 namespace app {
 
 // hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME | --test-stage]
-//           [--script FILE|-] [--events FILE|-]
+//           [--script FILE|-] [--events FILE|-] [--ads-server URL]
 struct Options {
   bool headless = false;
   std::string assets;   // empty: the engine's default assets folder
@@ -26,6 +26,7 @@ struct Options {
   bool testStage = false;  // play the stage engine's test stage (assets: tests/stage/assets)
   std::string script;   // "-": standard input; empty: no script
   std::string events;   // "-" or empty: standard output
+  std::string adsServer;  // the advert settings server's base URL; empty: no settings fetch
 };
 
 // False, with a message, for an unknown option or a missing or bad value.
@@ -49,6 +50,7 @@ class Driver {
 
  private:
   void Execute(const ScriptCommand& cmd);
+  void Step();
   void StepFrames(int frames);
   void StepFor(double seconds);
   bool QuitRequested() const;

@@ -1,0 +1,182 @@
+#include "ads/ads_install.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ads_manager.hpp"
+#include "ads/ads_view_seting.hpp"
+#include "ads/ads_www.hpp"
+#include "ads/fake_ad_sdk.hpp"
+#include "ads/movie_reward.hpp"
+#include "engine/game_object.hpp"
+#include "engine/resources.hpp"
+#include "engine/ui/input.hpp"
+#include "engine/ui/widget.hpp"
+#include "engine/web.hpp"
+#include "engine/world.hpp"
+#include "screens/screen_links.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::JsonFloat;
+using engine::JsonInt;
+using engine::JsonString;
+using nlohmann::json;
+
+const json& Section(const json& parent, const char* key) {
+  static const json none = json::object();
+  auto it = parent.find(key);
+  return it != parent.end() && it->is_object() ? *it : none;
+}
+
+bool Flag(const json& r, const char* key, bool def) {
+  auto it = r.find(key);
+  return it != r.end() && it->is_boolean() ? it->get<bool>() : def;
+}
+
+AdsPropertyBanner ReadBanner(const json& r) {
+  AdsPropertyBanner slot;
+  slot.goAdsBanner = {JsonString(r, "template")};
+  auto& d = slot.data;
+  std::string type = JsonString(r, "type", "Banner");
+  d.E_BannerType = type == "Rectangle" ? enumBannerType::Rectangle
+                   : type == "BannerW" ? enumBannerType::BannerW
+                                       : enumBannerType::Banner;
+  d.E_AdsPosH = JsonString(r, "edge") == "TOP" ? enumAdsPosH::TOP : enumAdsPosH::BOTTOM;
+  d.iMarginBottom = JsonInt(r, "marginBottom");
+  d.iMarginTop = JsonInt(r, "marginTop");
+  d.iPinchNum = JsonInt(r, "pinchNum");
+  d.fSwitchTime = JsonFloat(r, "switchTime", 20);
+  d.bAdjust = Flag(r, "adjust", false);
+  d.iRateNend = JsonInt(r, "rateNend");
+  d.iRateZucks = JsonInt(r, "rateZucks");
+  d.iRateAdfuri = JsonInt(r, "rateAdfuri");
+  if (auto& n = Section(r, "nend"); !n.empty()) {
+    d.goNend = {"Ads/NendBanner"};
+    d.NendApiKey_Android = JsonString(n, "apiKey");
+    d.NendSpotId_Android = JsonInt(n, "spotId");
+    d.NendApiKey_iOS = JsonString(n, "apiKeyIos");
+    d.NendSpotId_iOS = JsonInt(n, "spotIdIos");
+  }
+  if (auto& z = Section(r, "zucks"); !z.empty()) {
+    d.goZucks = {"Ads/ZucksBanner"};
+    d.ZucksMediaID_Android = JsonString(z, "mediaId");
+    d.ZucksMediaID_iOS = JsonString(z, "mediaIdIos");
+  }
+  if (auto& a = Section(r, "adfuri"); !a.empty()) {
+    d.goAdfuri = {"Ads/AdfurikunBanner"};
+    d.AdfuriAppID_Android = JsonString(a, "appId");
+    d.AdfuriAppID_iOS = JsonString(a, "appIdIos");
+  }
+  return slot;
+}
+
+AdsPropertyInters ReadInters(const json& r) {
+  AdsPropertyInters inters;
+  if (r.empty()) return inters;
+  inters.goAdsInters = {JsonString(r, "template", "AdsInters")};
+  auto& d = inters.data;
+  d.goDummyCollider = {JsonString(r, "blocker")};
+  d.iFrequency = JsonInt(r, "frequency", 1);
+  d.fInterval = JsonFloat(r, "interval", 1.4f);
+  d.iRateNend = JsonInt(r, "rateNend", 1);
+  d.iRateIm = JsonInt(r, "rateIm");
+  d.iRateZucks = JsonInt(r, "rateZucks");
+  d.iRateAdfuri = JsonInt(r, "rateAdfuri");
+  if (auto& n = Section(r, "nend"); !n.empty()) {
+    d.goNend = {"Ads/NendInterstitial"};
+    d.NendApiKey_Android = JsonString(n, "apiKey");
+    d.NendSpotId_Android = JsonString(n, "spotId");
+    d.NendApiKey_iOS = JsonString(n, "apiKeyIos");
+    d.NendSpotId_iOS = JsonString(n, "spotIdIos");
+  }
+  if (auto& z = Section(r, "zucks"); !z.empty()) {
+    d.goZucks = {"Ads/ZucksInterstitial"};
+    d.ZucksMediaID_Android = JsonString(z, "mediaId");
+    d.ZucksMediaID_iOS = JsonString(z, "mediaIdIos");
+  }
+  if (auto& a = Section(r, "adfuri"); !a.empty()) {
+    d.goAdfuri = {"Ads/AdfurikunUtility"};
+    d.AdfuriAppID_Android = JsonString(a, "appId");
+    d.AdfuriAppID_iOS = JsonString(a, "appIdIos");
+  }
+  return inters;
+}
+
+// A full-screen tap catcher over every other panel.
+void RegisterBlocker(engine::World& world, const std::string& path) {
+  if (path.empty() || world.HasTemplate(path)) return;
+  world.RegisterTemplate(path, [](engine::GameObject& root) {
+    root.AddComponent<engine::Panel>()->depth = 10000;
+    auto* widget = root.AddComponent<engine::Widget>();
+    widget->width = 4096;
+    widget->height = 4096;
+    root.AddComponent<engine::BoxCollider>();
+  });
+}
+
+json LoadConfig(engine::World& world) {
+  auto text = world.resources().LoadText("config/ads");
+  if (!text) {
+    world.log().Warning("ads: no config/ads.json; adverts run without networks");
+    return json::object();
+  }
+  json config = json::parse(*text, nullptr, false);
+  if (!config.is_object()) {
+    world.log().Warning("ads: config/ads.json is not a JSON object; adverts run without networks");
+    return json::object();
+  }
+  return config;
+}
+
+}  // namespace
+
+AdsManager* InstallAds(engine::World& world, const std::string& serverUrl) {
+  if (auto* existing = AdsManager::instance()) return existing;
+  FakeAdSdk::Install(world);
+  json config = LoadConfig(world);
+
+  auto* bridgeObject = world.CreateObject("AdfurikunMovieRewardUtility");
+  auto* bridge = bridgeObject->AddComponent<AdfurikunMovieRewardUtility>();
+  bridge->appId = JsonString(Section(config, "video"), "appId");
+
+  auto* viewObject = world.CreateObject("AdsViewSeting");
+  world.DontDestroyOnLoad(viewObject);
+  viewObject->AddComponent<AdsViewSeting>();
+
+  auto* object = world.CreateObject("AdsManager");
+  auto* manager = object->AddComponent<AdsManager>();
+  auto* www = object->AddComponent<AdsWWW>();
+  object->AddComponent<VideoReward>();
+  manager->AdfuriMovie = bridge;
+
+  const json& server = Section(config, "server");
+  auto& info = manager->C_AdsWWWInfo;
+  info.bUseWWW = Flag(server, "useWWW", false);
+  info.bModeDev = Flag(server, "modeDev", false);
+  info.fTimeOut = JsonFloat(server, "timeOut", 30);
+  info.URL = JsonString(server, "url");
+  www->bDebugLog = Flag(server, "debugLog", false);
+  if (!serverUrl.empty()) {
+    info.URL = serverUrl.back() == '/' ? serverUrl : serverUrl + "/";
+    info.bUseWWW = true;
+  }
+  const json& display = Section(config, "display");
+  manager->metrics.density = JsonFloat(display, "density", 2.0f);
+  manager->metrics.xdpi = JsonFloat(display, "xdpi", 320);
+  manager->metrics.ydpi = JsonFloat(display, "ydpi", 320);
+  if (auto it = config.find("banners"); it != config.end() && it->is_array())
+    for (const auto& slot : *it)
+      if (slot.is_object()) manager->CArr_AdsBanner.push_back(ReadBanner(slot));
+  manager->C_AdsInters = ReadInters(Section(config, "inters"));
+  RegisterBlocker(world, manager->C_AdsInters.data.goDummyCollider.path);
+
+  ScreenServices::ctrlShowBanner = [](int slot, bool show) {
+    if (auto* ads = AdsManager::instance()) ads->ctrlShowBanner(slot, show);
+  };
+  manager->Begin();
+  return manager;
+}
+
+}  // namespace game
