@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/ads_manager.hpp"
 #include "ads/ads_view_seting.hpp"
 #include "ads/ads_www.hpp"
 #include "ads/fake_ad_sdk.hpp"
@@ -132,14 +131,34 @@ json LoadConfig(engine::World& world) {
 
 }  // namespace
 
-AdsManager* InstallAds(engine::World& world, const std::string& serverUrl) {
+AdsSetup ReadAdsSetup(engine::World& world) {
+  json config = LoadConfig(world);
+  AdsSetup setup;
+  const json& server = Section(config, "server");
+  setup.www.bUseWWW = Flag(server, "useWWW", false);
+  setup.www.bModeDev = Flag(server, "modeDev", false);
+  setup.www.fTimeOut = JsonFloat(server, "timeOut", 30);
+  setup.www.URL = JsonString(server, "url");
+  setup.debugLog = Flag(server, "debugLog", false);
+  const json& display = Section(config, "display");
+  setup.metrics.density = JsonFloat(display, "density", 2.0f);
+  setup.metrics.xdpi = JsonFloat(display, "xdpi", 320);
+  setup.metrics.ydpi = JsonFloat(display, "ydpi", 320);
+  if (auto it = config.find("banners"); it != config.end() && it->is_array())
+    for (const auto& slot : *it)
+      if (slot.is_object()) setup.banners.push_back(ReadBanner(slot));
+  setup.inters = ReadInters(Section(config, "inters"));
+  setup.videoAppId = JsonString(Section(config, "video"), "appId");
+  return setup;
+}
+
+AdsManager* BuildAds(engine::World& world, const AdsSetup& setup) {
   if (auto* existing = AdsManager::instance()) return existing;
   FakeAdSdk::Install(world);
-  json config = LoadConfig(world);
 
   auto* bridgeObject = world.CreateObject("AdfurikunMovieRewardUtility");
   auto* bridge = bridgeObject->AddComponent<AdfurikunMovieRewardUtility>();
-  bridge->appId = JsonString(Section(config, "video"), "appId");
+  bridge->appId = setup.videoAppId;
 
   auto* viewObject = world.CreateObject("AdsViewSeting");
   world.DontDestroyOnLoad(viewObject);
@@ -147,36 +166,30 @@ AdsManager* InstallAds(engine::World& world, const std::string& serverUrl) {
 
   auto* object = world.CreateObject("AdsManager");
   auto* manager = object->AddComponent<AdsManager>();
-  auto* www = object->AddComponent<AdsWWW>();
+  object->AddComponent<AdsWWW>()->bDebugLog = setup.debugLog;
   object->AddComponent<VideoReward>();
   manager->AdfuriMovie = bridge;
-
-  const json& server = Section(config, "server");
-  auto& info = manager->C_AdsWWWInfo;
-  info.bUseWWW = Flag(server, "useWWW", false);
-  info.bModeDev = Flag(server, "modeDev", false);
-  info.fTimeOut = JsonFloat(server, "timeOut", 30);
-  info.URL = JsonString(server, "url");
-  www->bDebugLog = Flag(server, "debugLog", false);
-  if (!serverUrl.empty()) {
-    info.URL = serverUrl.back() == '/' ? serverUrl : serverUrl + "/";
-    info.bUseWWW = true;
-  }
-  const json& display = Section(config, "display");
-  manager->metrics.density = JsonFloat(display, "density", 2.0f);
-  manager->metrics.xdpi = JsonFloat(display, "xdpi", 320);
-  manager->metrics.ydpi = JsonFloat(display, "ydpi", 320);
-  if (auto it = config.find("banners"); it != config.end() && it->is_array())
-    for (const auto& slot : *it)
-      if (slot.is_object()) manager->CArr_AdsBanner.push_back(ReadBanner(slot));
-  manager->C_AdsInters = ReadInters(Section(config, "inters"));
-  RegisterBlocker(world, manager->C_AdsInters.data.goDummyCollider.path);
+  manager->C_AdsWWWInfo = setup.www;
+  manager->metrics = setup.metrics;
+  manager->CArr_AdsBanner = setup.banners;
+  manager->C_AdsInters = setup.inters;
+  RegisterBlocker(world, setup.inters.data.goDummyCollider.path);
 
   ScreenServices::ctrlShowBanner = [](int slot, bool show) {
     if (auto* ads = AdsManager::instance()) ads->ctrlShowBanner(slot, show);
   };
   manager->Begin();
   return manager;
+}
+
+AdsManager* InstallAds(engine::World& world, const std::string& serverUrl) {
+  if (auto* existing = AdsManager::instance()) return existing;
+  AdsSetup setup = ReadAdsSetup(world);
+  if (!serverUrl.empty()) {
+    setup.www.URL = serverUrl.back() == '/' ? serverUrl : serverUrl + "/";
+    setup.www.bUseWWW = true;
+  }
+  return BuildAds(world, setup);
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "ads/ads_data.hpp"
+#include "ads/ads_manager.hpp"
 
 namespace engine {
 class World;
@@ -7,7 +11,20 @@ class World;
 
 namespace game {
 
-class AdsManager;
+// Everything the data file says about the adverts.
+struct AdsSetup {
+  AdsWWWInfo www;
+  bool debugLog = false;
+  AdsDisplayMetrics metrics;
+  std::vector<AdsPropertyBanner> banners;
+  AdsPropertyInters inters;
+  std::string videoAppId;
+};
+
+// The setup in "config/ads.json"; an empty one (and a log line) when it is missing or broken.
+AdsSetup ReadAdsSetup(engine::World& world);
+// Builds the services from a setup and runs the advert object's start-up.
+AdsManager* BuildAds(engine::World& world, const AdsSetup& setup);
 
 // The advert services as the data file "config/ads.json" sets them up: the networks' SDK (the
 // recording fake here), the rewarded-video bridge, the resume hook and the advert object with its
