@@ -296,3 +296,30 @@ TEST(AdsVersion, WholeNumbersOnly) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+TEST_F(FetchTest, BannerRequestsBeforeTheFetchEndsAreReplayedLastOnePerSlotInOrder) {
+  server.Fault(kVer, Answer::Hang);
+  setup.banners = {Slot(1, 0, 0), Slot(0, 1, 0, "AdsBanner2"), Slot(0, 0, 1, "AdsBanner3")};
+  Sdk();
+  manager = game::BuildAds(w(), setup);
+  manager->ctrlShowBanner(1, true);
+  manager->ctrlShowBanner(2, true);
+  manager->ctrlShowBanner(1, false);
+  manager->ctrlShowBanner(3, false);
+  manager->ctrlShowBanner(3, true);
+  RunFor(0.5);
+  EXPECT_TRUE(sdk->calls.empty());  // nothing before preparation
+  while (manager->awakeCount() == 0 && w().time() < 5) w().Step();  // the version times out
+  EXPECT_TRUE(sdk->Visible(1).empty());
+  EXPECT_EQ(sdk->Visible(2), std::vector<std::string>{"Zucks"});
+  EXPECT_EQ(sdk->Visible(3), std::vector<std::string>{"Adfuri"});
+  // Slot 1's hide came first, then slot 2's and slot 3's shows.
+  EXPECT_EQ(sdk->calls, (std::vector<std::string>{"hide Nend 1", "hide Zucks 1", "hide Adfuri 1", "show Zucks 2",
+                                                  "show Adfuri 3"}));
+}
+
+}  // namespace
+}  // namespace ads_test
