@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/game_object.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "engine/ui/widget.hpp"
 #include "engine/world.hpp"
 
 namespace game {
@@ -59,10 +62,37 @@ void FakeAdSdk::BannerChanged(Banner& banner, bool visible) {
   if (banner.visible == now && (now || !visible)) return;
   banner.visible = now;
   const auto& s = banner.setup;
+  ShowStrip(s, now);
   world().events().Emit("ad", {{"kind", "banner"}, {"slot", s.slot}, {"network", s.network}, {"shown", now},
                                {"filled", filled}, {"width", s.width}, {"height", s.height},
                                {"edge", EdgeName(s.edge)}, {"marginTop", engine::TidyFloat(s.marginTop)},
                                {"marginBottom", engine::TidyFloat(s.marginBottom)}});
+}
+
+void FakeAdSdk::ShowStrip(const BannerSetup& s, bool visible) {
+  auto& ref = strips_[s.slot];
+  if (!visible) {
+    if (auto* strip = ref.get(); strip && strip->name == "AdBanner" + std::to_string(s.slot) + " " + s.network)
+      world().Destroy(strip);
+    return;
+  }
+  if (auto* old = ref.get()) world().Destroy(old);
+  // Banner sizes are in points of a 320-point-wide screen.
+  float scale = static_cast<float>(engine::kScreenWidth) / 320.0f;
+  float width = static_cast<float>(s.width) * scale, height = static_cast<float>(s.height) * scale;
+  float half = static_cast<float>(engine::kScreenHeight) / 2;
+  auto* root = world().CreateObject("AdBanner" + std::to_string(s.slot) + " " + s.network);
+  world().DontDestroyOnLoad(root);
+  root->AddComponent<engine::Panel>()->depth = 900;
+  root->localPosition.y = s.edge == enumAdsPosH::TOP ? half - height / 2 - s.marginTop * scale
+                                                      : -half + height / 2 + s.marginBottom * scale;
+  engine::AddSpriteChild(*root, "Strip", "Ads", "banner_" + s.network, 0, width, height);
+  auto* label = world().CreateObject("Label", root)->AddComponent<engine::Label>();
+  label->depth = 1;
+  label->width = width;
+  label->height = height;
+  label->text = "広告 " + s.network + " " + std::to_string(s.width) + "x" + std::to_string(s.height);
+  ref = root;
 }
 
 bool FakeAdSdk::NendIntersLoad(const std::string&, const std::string&) { return !missing.count("Nend"); }

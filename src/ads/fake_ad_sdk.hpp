@@ -69,9 +69,12 @@ class FakeAdSdk : public AdSdk {
   void Later(double seconds, std::function<void()> run);
   void Tell(const engine::Ref<engine::GameObject>& target, const char* method, engine::Arg arg);
   void BannerChanged(Banner& banner, bool visible);
+  // On screen, a shown banner is a labelled strip where the slot's banner would be.
+  void ShowStrip(const BannerSetup& setup, bool visible);
   void ShowInterstitial(const std::string& network, int index, engine::GameObject* notify);
 
   std::vector<Pending> pending_;
+  std::map<int, engine::Ref<engine::GameObject>> strips_;
   engine::Ref<engine::GameObject> bridge_;
   engine::Ref<engine::GameObject> intersNotify_;
   std::string videoId_;

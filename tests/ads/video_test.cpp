@@ -75,6 +75,7 @@ class VideoTest : public stage_test::StageTest {
     game::AdsSetup setup;
     setup.videoAppId = kVideoId;
     setup.inters = Inters(1, 0, 0, 0);
+    setup.banners = {Slot(1, 1, 1), Slot(1, 1, 0, "AdsBanner2")};
     manager = game::BuildAds(world, setup);
     forwarded = manager->gameObject()->AddComponent<ForwardRecorder>();
     bridge = AdfurikunMovieRewardUtility::instance();
@@ -202,6 +203,23 @@ TEST_F(VideoTest, AVideoThatIsNotReadyTellsOnlyTheAdvertObject) {
   EXPECT_EQ(forwarded->got[0][0], "0");
   EXPECT_EQ(sdk->videoPlays, 1);
   EXPECT_EQ(Count("recover"), 1);
+}
+
+TEST_F(VideoTest, TheStageClearScreenShowsSlotTwoAndItRotates) {
+  Ready();
+  manager->ctrlShowBanner(1, true);
+  EXPECT_EQ(sdk->Visible(1), std::vector<std::string>{"Nend"});
+  stage()->ShowConversationAtIndex("3");  // ends in the stage clear
+  RunFor(1.5);
+  TapNext();
+  RunFor(3.0);
+  EXPECT_TRUE(sdk->Visible(1).empty());
+  EXPECT_EQ(sdk->Visible(2), std::vector<std::string>{"Nend"});
+  EXPECT_NE(world.Find("AdBanner2 Nend"), nullptr);  // the strip in the window
+  RunFor(20.0);
+  EXPECT_EQ(sdk->Visible(2), std::vector<std::string>{"Zucks"});
+  EXPECT_EQ(world.Find("AdBanner2 Nend"), nullptr);
+  EXPECT_NE(world.Find("AdBanner2 Zucks"), nullptr);
 }
 
 TEST(AppId, TwentyFourHexDigits) {
