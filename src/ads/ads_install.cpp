@@ -9,6 +9,7 @@
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
 #include "engine/ui/input.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/ui/widget.hpp"
 #include "engine/web.hpp"
 #include "engine/world.hpp"
@@ -174,6 +175,11 @@ AdsManager* BuildAds(engine::World& world, const AdsSetup& setup) {
   manager->CArr_AdsBanner = setup.banners;
   manager->C_AdsInters = setup.inters;
   RegisterBlocker(world, setup.inters.data.goDummyCollider.path);
+  if (!world.HasTemplate(AdsManager::kNativeCanvas))
+    world.RegisterTemplate(AdsManager::kNativeCanvas, [](engine::GameObject& root) {
+      root.AddComponent<engine::Panel>()->depth = 900;
+      engine::AddSpriteChild(root, "Icon", "Ads", "native_icon", 0, 100, 100);
+    });
 
   ScreenServices::ctrlShowBanner = [](int slot, bool show) {
     if (auto* ads = AdsManager::instance()) ads->ctrlShowBanner(slot, show);

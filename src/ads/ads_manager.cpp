@@ -1,5 +1,6 @@
 #include "ads/ads_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/ads_banner.hpp"
@@ -7,6 +8,7 @@
 #include "ads/ads_view_seting.hpp"
 #include "ads/ads_www.hpp"
 #include "ads/movie_reward.hpp"
+#include "engine/game_object.hpp"
 #include "engine/platform.hpp"
 #include "engine/prefs.hpp"
 #include "engine/world.hpp"
@@ -137,6 +139,25 @@ void AdsManager::setDeviceInfo() {
   d.dInch = getInch();
 }
 
+void AdsManager::NendAdNative_View(bool show) {
+  if (!goNendAdNative) {
+    goNendAdNative = world().Find("NendAdNative_Canvas");
+    if (!goNendAdNative) goNendAdNative = world().Instantiate(kNativeCanvas);
+  }
+  auto* canvas = goNendAdNative.get();
+  bool on = AdsViewFlg != 0 && show;
+  if (canvas) canvas->SetActive(on);
+  CancelInvoke("NendAdNative_Reflesh");
+  if (on) Invoke("NendAdNative_Reflesh", std::max(iNendAdNativeRefleshRate, kMinNativeRefresh));
+}
+
+void AdsManager::NendAdNative_Reflesh() {
+  if (auto* canvas = goNendAdNative.get()) world().Destroy(canvas);
+  goNendAdNative = world().Instantiate(kNativeCanvas);
+  CancelInvoke("NendAdNative_Reflesh");
+  Invoke("NendAdNative_Reflesh", std::max(iNendAdNativeRefleshRate, kMinNativeRefresh));
+}
+
 void AdsManager::ctrlShowInters(bool useFrequency, float interval) {
   if (AdsViewFlg == 0) return;
   auto* inters = C_AdsInters.gcAdsInters.get();
@@ -179,6 +200,7 @@ const engine::MethodTable& AdsManager::Methods() const {
     engine::MethodTable t;
     t.Add("AdAwake", &AdsManager::AdAwake);
     t.Add("ReloadMovie", &AdsManager::ReloadMovie);
+    t.Add("NendAdNative_Reflesh", &AdsManager::NendAdNative_Reflesh);
     return t;
   }();
   return table;

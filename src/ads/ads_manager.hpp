@@ -41,6 +41,11 @@ class AdsManager : public engine::Component {
   engine::Ref<AdfurikunMovieRewardUtility> AdfuriMovie;
   std::string VideoID;
   bool MoviReward = false;
+  engine::Ref<engine::GameObject> goNendAdNative;
+  int iNendAdNativeRefleshRate = 0;
+  // A canvas made again every frame would be all the device does: refreshes wait at least this.
+  static constexpr int kMinNativeRefresh = 5;
+  static constexpr const char* kNativeCanvas = "Ads/NativeAd/NendAdNative_Canvas";
 
   static AdsManager* instance();
 
@@ -56,6 +61,9 @@ class AdsManager : public engine::Component {
   int getDensitySizePub(int pixels) const;
   float getDIP(int pixels) const;
   double getInch() const;
+
+  void NendAdNative_View(bool show);
+  void NendAdNative_Reflesh();
 
   void ctrlShowInters(bool useFrequency, float interval);
   void Video_Init();

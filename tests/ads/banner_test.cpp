@@ -231,3 +231,65 @@ TEST_F(AdsTest, ObjectsMakeRoomForBannersOnWideScreens) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+// The per-scene flags, by the scene they are refreshed in.
+struct SceneCase {
+  const char* scene;
+  int adsViewFlg;
+  std::vector<int> shown;  // slots with a banner on screen
+  bool icon;
+};
+
+class SceneFlags : public AdsTest, public ::testing::WithParamInterface<SceneCase> {};
+
+TEST_P(SceneFlags, ARefreshShowsTheScenesBanners) {
+  const auto& c = GetParam();
+  w().prefs().SetInt("AdsViewFlg", c.adsViewFlg);
+  w().RegisterScene(c.scene, [](engine::World&) {});
+  setup.banners = {Slot(1, 0, 0), Slot(1, 0, 0, "AdsBanner2"), Slot(1, 0, 0, "AdsBanner3")};
+  Build();
+  w().LoadScene(c.scene);
+  w().Step();
+  auto* flags = game::AdsViewSeting::Instance();
+  flags->Ads_Refresh();
+  flags->Ads_Refresh();  // a second refresh replaces the first
+  RunFor(0.6);
+  std::vector<int> shown;
+  for (int slot = 1; slot <= 3; ++slot)
+    if (!sdk->Visible(slot).empty()) shown.push_back(slot);
+  EXPECT_EQ(shown, c.shown);
+  auto* canvas = manager->goNendAdNative.get();
+  EXPECT_EQ(canvas && canvas->activeSelf(), c.icon);
+  EXPECT_EQ(manager->IsInvoking("NendAdNative_Reflesh"), c.icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneFlags,
+                         ::testing::Values(SceneCase{"SceneTop", 1, {1, 3}, true}, SceneCase{"ScenePlay", 1, {}, false},
+                                           SceneCase{"SceneResults", 1, {1}, true}, SceneCase{"SceneOther", 1, {}, false},
+                                           SceneCase{"SceneTop", 0, {}, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.scene) + (info.param.adsViewFlg ? "" : "_adverts_off");
+                         });
+
+TEST_F(AdsTest, TheNativeCanvasIsMadeAgainOnItsTimerOnly) {
+  Build();
+  manager->iNendAdNativeRefleshRate = 0;  // would refresh every frame
+  manager->NendAdNative_View(true);
+  manager->NendAdNative_View(true);
+  engine::Ref<engine::GameObject> first = manager->goNendAdNative;
+  ASSERT_TRUE(first);
+  RunFor(game::AdsManager::kMinNativeRefresh - 0.1);
+  EXPECT_EQ(manager->goNendAdNative.get(), first.get());
+  RunFor(0.2);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(manager->goNendAdNative);
+  int canvases = 0;
+  w().ForEachObject([&](engine::GameObject& o) { canvases += o.name.rfind("NendAdNative_Canvas", 0) == 0; });
+  EXPECT_EQ(canvases, 1);
+}
+
+}  // namespace
+}  // namespace ads_test
