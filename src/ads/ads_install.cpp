@@ -35,6 +35,24 @@ bool Flag(const json& r, const char* key, bool def) {
   return it != r.end() && it->is_boolean() ? it->get<bool>() : def;
 }
 
+// What banner and interstitial records name alike: the Zucks and Adfurikun weights and ids. A
+// network's template is named only when the data file lists the network.
+template <class Data>
+void ReadSharedIds(const json& r, Data& d, const char* zucksTemplate, const char* adfuriTemplate) {
+  d.iRateZucks = JsonInt(r, "rateZucks");
+  d.iRateAdfuri = JsonInt(r, "rateAdfuri");
+  if (auto& z = Section(r, "zucks"); !z.empty()) {
+    d.goZucks = {zucksTemplate};
+    d.ZucksMediaID_Android = JsonString(z, "mediaId");
+    d.ZucksMediaID_iOS = JsonString(z, "mediaIdIos");
+  }
+  if (auto& a = Section(r, "adfuri"); !a.empty()) {
+    d.goAdfuri = {adfuriTemplate};
+    d.AdfuriAppID_Android = JsonString(a, "appId");
+    d.AdfuriAppID_iOS = JsonString(a, "appIdIos");
+  }
+}
+
 AdsPropertyBanner ReadBanner(const json& r) {
   AdsPropertyBanner slot;
   slot.goAdsBanner = {JsonString(r, "template")};
@@ -50,8 +68,6 @@ AdsPropertyBanner ReadBanner(const json& r) {
   d.fSwitchTime = JsonFloat(r, "switchTime", 20);
   d.bAdjust = Flag(r, "adjust", false);
   d.iRateNend = JsonInt(r, "rateNend");
-  d.iRateZucks = JsonInt(r, "rateZucks");
-  d.iRateAdfuri = JsonInt(r, "rateAdfuri");
   if (auto& n = Section(r, "nend"); !n.empty()) {
     d.goNend = {"Ads/NendBanner"};
     d.NendApiKey_Android = JsonString(n, "apiKey");
@@ -59,16 +75,7 @@ AdsPropertyBanner ReadBanner(const json& r) {
     d.NendApiKey_iOS = JsonString(n, "apiKeyIos");
     d.NendSpotId_iOS = JsonInt(n, "spotIdIos");
   }
-  if (auto& z = Section(r, "zucks"); !z.empty()) {
-    d.goZucks = {"Ads/ZucksBanner"};
-    d.ZucksMediaID_Android = JsonString(z, "mediaId");
-    d.ZucksMediaID_iOS = JsonString(z, "mediaIdIos");
-  }
-  if (auto& a = Section(r, "adfuri"); !a.empty()) {
-    d.goAdfuri = {"Ads/AdfurikunBanner"};
-    d.AdfuriAppID_Android = JsonString(a, "appId");
-    d.AdfuriAppID_iOS = JsonString(a, "appIdIos");
-  }
+  ReadSharedIds(r, d, "Ads/ZucksBanner", "Ads/AdfurikunBanner");
   return slot;
 }
 
@@ -82,8 +89,6 @@ AdsPropertyInters ReadInters(const json& r) {
   d.fInterval = JsonFloat(r, "interval", 1.4f);
   d.iRateNend = JsonInt(r, "rateNend", 1);
   d.iRateIm = JsonInt(r, "rateIm");
-  d.iRateZucks = JsonInt(r, "rateZucks");
-  d.iRateAdfuri = JsonInt(r, "rateAdfuri");
   if (auto& n = Section(r, "nend"); !n.empty()) {
     d.goNend = {"Ads/NendInterstitial"};
     d.NendApiKey_Android = JsonString(n, "apiKey");
@@ -91,16 +96,7 @@ AdsPropertyInters ReadInters(const json& r) {
     d.NendApiKey_iOS = JsonString(n, "apiKeyIos");
     d.NendSpotId_iOS = JsonString(n, "spotIdIos");
   }
-  if (auto& z = Section(r, "zucks"); !z.empty()) {
-    d.goZucks = {"Ads/ZucksInterstitial"};
-    d.ZucksMediaID_Android = JsonString(z, "mediaId");
-    d.ZucksMediaID_iOS = JsonString(z, "mediaIdIos");
-  }
-  if (auto& a = Section(r, "adfuri"); !a.empty()) {
-    d.goAdfuri = {"Ads/AdfurikunUtility"};
-    d.AdfuriAppID_Android = JsonString(a, "appId");
-    d.AdfuriAppID_iOS = JsonString(a, "appIdIos");
-  }
+  ReadSharedIds(r, d, "Ads/ZucksInterstitial", "Ads/AdfurikunUtility");
   return inters;
 }
 
