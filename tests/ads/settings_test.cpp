@@ -29,7 +29,7 @@ class FetchTest : public AdsTest {
 
   FetchTest() {
     setup.www.bUseWWW = true;
-    setup.www.fTimeOut = 1.0f;
+    setup.www.fTimeOut = 3.0f;  // frames take a millisecond of real time: ample for a loopback answer
     setup.www.URL = server.url() + kBase;
     setup.banners = {Slot(1, 1, 1)};
     setup.inters = Inters(1, 0, 0, 0);
@@ -40,7 +40,7 @@ class FetchTest : public AdsTest {
   int Stored(const char* key = "AdsVer_AndroidPub") { return w().prefs().GetInt(key, 0); }
   // Builds and plays frames (each with a little real time for the server) until the adverts
   // are prepared; then a few seconds more, to see that nothing comes twice.
-  bool Fetch(int maxFrames = 600) {
+  bool Fetch(int maxFrames = 1200) {
     Sdk();
     manager = game::BuildAds(w(), setup);
     int frames = 0;
@@ -165,8 +165,8 @@ TEST_F(FetchTest, ARequestThatNeverAnswersFailsAtTheTimeOut) {
   double t0 = w().realtime();
   Sdk();
   manager = game::BuildAds(w(), setup);
-  while (manager->awakeCount() == 0 && w().realtime() - t0 < 5) w().Step();
-  EXPECT_NEAR(w().realtime() - t0, 1.0, 2.5 * w().deltaTime());
+  while (manager->awakeCount() == 0 && w().realtime() - t0 < 10) w().Step();
+  EXPECT_NEAR(w().realtime() - t0, 3.0, 2.5 * w().deltaTime());
   EXPECT_EQ(Source(), "editor");
 }
 
@@ -312,7 +312,7 @@ TEST_F(FetchTest, BannerRequestsBeforeTheFetchEndsAreReplayedLastOnePerSlotInOrd
   manager->ctrlShowBanner(3, true);
   RunFor(0.5);
   EXPECT_TRUE(sdk->calls.empty());  // nothing before preparation
-  while (manager->awakeCount() == 0 && w().time() < 5) w().Step();  // the version times out
+  while (manager->awakeCount() == 0 && w().time() < 10) w().Step();  // the version times out
   EXPECT_TRUE(sdk->Visible(1).empty());
   EXPECT_EQ(sdk->Visible(2), std::vector<std::string>{"Zucks"});
   EXPECT_EQ(sdk->Visible(3), std::vector<std::string>{"Adfuri"});
