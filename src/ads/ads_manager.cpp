@@ -1,6 +1,7 @@
 #include "ads/ads_manager.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "ads/ads_banner.hpp"
@@ -195,12 +196,29 @@ void AdsManager::ShowVideo(bool reward) {
 void AdsManager::ctrlShowVideo() { ShowVideo(false); }
 void AdsManager::ctrlShowVideo_OnReward() { ShowVideo(true); }
 
+void AdsManager::testCtrlBanner(std::vector<std::string> args) {
+  if (args.size() < 2) return;
+  int slot = 0;
+  auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), slot);
+  if (ec != std::errc() || end != args[1].data() + args[1].size()) return;
+  ctrlShowBanner(slot, args[0] == "Show");
+}
+
+void AdsManager::testMoveScene(std::vector<std::string> args) {
+  if (!args.empty()) world().LoadScene("Extension" + args[0]);
+}
+
 const engine::MethodTable& AdsManager::Methods() const {
   static const engine::MethodTable table = [] {
     engine::MethodTable t;
     t.Add("AdAwake", &AdsManager::AdAwake);
     t.Add("ReloadMovie", &AdsManager::ReloadMovie);
     t.Add("NendAdNative_Reflesh", &AdsManager::NendAdNative_Reflesh);
+    t.Add("testCtrlBanner", &AdsManager::testCtrlBanner);
+    t.Add("testMoveScene", &AdsManager::testMoveScene);
+    t.Add("testCtrlWV", &AdsManager::testCtrlWV);
+    t.Add("testIntersFrequencyOn", &AdsManager::testIntersFrequencyOn);
+    t.Add("testIntersFrequencyOff", &AdsManager::testIntersFrequencyOff);
     return t;
   }();
   return table;

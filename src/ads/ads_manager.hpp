@@ -72,6 +72,13 @@ class AdsManager : public engine::Component {
   void ctrlShowVideo();
   void ctrlShowVideo_OnReward();
 
+  // For a debug console: args "Show"/"Hide" and the slot number.
+  void testCtrlBanner(std::vector<std::string> args);
+  void testMoveScene(std::vector<std::string> args);
+  void testCtrlWV(std::vector<std::string>) {}
+  void testIntersFrequencyOn() { ctrlShowInters(true, 9999); }
+  void testIntersFrequencyOff() { ctrlShowInters(false, 9999); }
+
   // How many times AdAwake has run (once per launch).
   int awakeCount() const { return awakeCount_; }
 

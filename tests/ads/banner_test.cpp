@@ -293,3 +293,24 @@ TEST_F(AdsTest, TheNativeCanvasIsMadeAgainOnItsTimerOnly) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+TEST_F(AdsTest, TheDebugConsoleShowsAndHidesBySlotText) {
+  setup.banners = {Slot(1, 0, 0)};
+  Build();
+  auto send = [&](std::vector<std::string> args) {
+    w().SendMessage(manager->gameObject(), "testCtrlBanner", args);
+  };
+  send({"Show", "1"});
+  EXPECT_EQ(sdk->Visible(1), std::vector<std::string>{"Nend"});
+  send({"Show", "1x"});
+  send({"Hide"});
+  EXPECT_EQ(sdk->Visible(1), std::vector<std::string>{"Nend"});
+  send({"Hide", "1"});
+  EXPECT_TRUE(sdk->Visible(1).empty());
+}
+
+}  // namespace
+}  // namespace ads_test
