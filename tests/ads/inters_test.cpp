@@ -226,3 +226,24 @@ TEST_F(Blocker, NeverStaysUpWithoutNews) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+TEST_F(IntersTest, ASecondAdvertObjectOrResumeHookStaysOutOfTheWay) {
+  w().platform().SetSystemLanguage("English");  // no pending guard on this path
+  setup.inters = Inters(1, 0, 0, 1);
+  Build();
+  auto* again = w().CreateObject("AdsManager");
+  engine::Ref<engine::GameObject> copy = again;
+  again->AddComponent<game::AdsManager>()->Begin();
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(game::AdsManager::instance(), manager);
+  w().CreateObject("AdsViewSeting2")->AddComponent<game::AdsViewSeting>();
+  Resume();
+  RunFor(2.0);
+  EXPECT_EQ(sdk->interstitials.size(), 1u);  // one request, from the first hook
+}
+
+}  // namespace
+}  // namespace ads_test
