@@ -59,7 +59,8 @@ std::shared_ptr<BannerView> FakeAdSdk::MakeBanner(const BannerSetup& setup) {
 void FakeAdSdk::BannerChanged(Banner& banner, bool visible) {
   bool filled = !noFill.count(banner.setup.network);
   bool now = visible && filled;
-  if (banner.visible == now && (now || !visible)) return;
+  // A show the network cannot fill is reported each time; anything else only when it changes.
+  if (banner.visible == now && !(visible && !filled)) return;
   banner.visible = now;
   const auto& s = banner.setup;
   ShowStrip(s, now);

@@ -1,5 +1,6 @@
 #include "ads_fixture.hpp"
 #include "engine/game_object.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/world.hpp"
 
@@ -189,8 +190,10 @@ TEST_F(Blocker, GoesUpOnceShownAndDownOnClose) {
   RunFor(0.1);
   ASSERT_TRUE(up());
   EXPECT_EQ(blocker()->parent(), w().Find("UI Root/Camera"));
+  EXPECT_EQ(w().input().HitTest({0, 0}), blocker());  // every tap lands on it
   RunFor(1.0);
   EXPECT_FALSE(up());
+  EXPECT_EQ(w().input().HitTest({0, 0}), nullptr);
   // The next one uses the same blocker again.
   engine::Ref<engine::GameObject> first = blocker();
   Ask();
