@@ -314,3 +314,27 @@ TEST_F(AdsTest, TheDebugConsoleShowsAndHidesBySlotText) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+TEST_F(AdsTest, ABannerTheNetworkCannotFillShowsNothingAndSaysSo) {
+  setup.banners = {Slot(1, 0, 0)};
+  Sdk()->noFill = {"Nend"};
+  Build();
+  manager->ctrlShowBanner(1, true);
+  EXPECT_TRUE(sdk->Visible(1).empty());
+  EXPECT_EQ(w().Find("AdBanner1 Nend"), nullptr);
+  auto events = w().events().Of("ad");
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()["filled"], false);
+  EXPECT_EQ(events.back()["shown"], false);
+  sdk->noFill.clear();
+  manager->ctrlShowBanner(1, false);  // the slot leaves and comes back: filled this time
+  manager->ctrlShowBanner(1, true);
+  EXPECT_EQ(sdk->Visible(1), std::vector<std::string>{"Nend"});
+  EXPECT_NE(w().Find("AdBanner1 Nend"), nullptr);
+}
+
+}  // namespace
+}  // namespace ads_test
