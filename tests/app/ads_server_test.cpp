@@ -1,4 +1,7 @@
 #include "ads/settings_server.hpp"
+#include <fstream>
+#include <iterator>
+
 #include "run_driver.hpp"
 
 namespace app_test {
@@ -39,6 +42,44 @@ TEST(AdsServer, WithTheServerDownTheDataFileDecides) {
   auto r = RunDriver({"--headless", "--ads-server", url + "/AdsWWW", "--script", "-"}, "wait 1\n");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(AdEvents(r.events), std::vector<std::string>{"settings editor"}) << r.events;
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The prologue played to its clear with the server's settings: the stage-clear screen's banner
+// rotates at the server's pace, and a return from the background brings an interstitial.
+TEST(AdsServer, ThePrologueClearRotatesTheServersBanner) {
+  ads_test::SettingsServer server;
+  const std::string base = "/AdsWWW/";
+  server.Set(base + "Pub/Android_Ver.txt", "2");
+  server.Set(base + "Pub/Android_Setting.json",
+             R"([{"adType":"banner","number":2,"switchTime":10,"rateNend":1,"rateZucks":1,"rateAdfuri":0},)"
+             R"({"adType":"inters","frequency":1,"interval":1,"rateNend":1,"rateZucks":0,"rateAdfuri":0,"rateIm":0}])");
+  std::string script = ReadText(std::string(HOTSPRING_ASSETS_DIR) + "/walkthroughs/stage0.txt");
+  ASSERT_FALSE(script.empty());
+  script += "\nwait 10.5\npause\nresume\nwait 2\n";
+  auto r = RunDriver({"--headless", "--stage", "0", "--seed", "1", "--save", TempPath("ads_stage0.save"),
+                      "--ads-server", server.url() + base, "--script", "-"},
+                     script);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> slot2;
+  for (auto& e : Of(r.events, "ad"))
+    if (e.value("kind", "") == "banner" && e["slot"] == 2)
+      slot2.push_back(e.value("network", "") + (e["shown"].get<bool>() ? " shown" : " hidden"));
+  EXPECT_EQ(slot2, (std::vector<std::string>{"Nend shown", "Nend hidden", "Zucks shown"})) << r.events;
+  auto ads = AdEvents(r.events);
+  ASSERT_FALSE(ads.empty());
+  EXPECT_EQ(ads.front(), "settings server");
+  EXPECT_EQ(ads.back(), "inters Nend shown");
 }
 
 }  // namespace
