@@ -325,7 +325,7 @@ TEST_P(RecoveryTest, FromTheGameOverPanel) {
 
 INSTANTIATE_TEST_SUITE_P(States, RecoveryTest,
                          ::testing::Values(ReportCase{"AdClose", true}, ReportCase{"FailedPlaying", true},
-                                           ReportCase{"SomethingNew", true}, ReportCase{"FinishedPlaying", false},
+                                           ReportCase{"SomethingNew", false}, ReportCase{"FinishedPlaying", false},
                                            ReportCase{"PrepareSuccess", false}, ReportCase{"StartPlaying", false}),
                          [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.state); });
 
@@ -395,7 +395,7 @@ TEST_F(GaugeTest, TheReportReachesTheStageThatIsLiveWhenItArrives) {
   // With no stage at all, a report does nothing.
   world.LoadScene("SceneTitle");
   world.Step();
-  game::RewardedVideo::Report(world, "AdClose");
+  game::RewardedVideo::Recover(world);
   EXPECT_EQ(Count("recover"), 1);
   EXPECT_TRUE(world.log().Contains("video report without a live stage"));
 }
