@@ -16,6 +16,9 @@ namespace game {
 
 namespace {
 
+// The files are a number and a short array: a larger answer fails the request.
+const engine::WebLimits kLimits{AdsWWW::kMaxBodyBytes};
+
 std::optional<int> IntKey(const nlohmann::json& r, const char* key) {
   auto it = r.find(key);
   if (it == r.end() || !it->is_number_integer()) return std::nullopt;
@@ -42,26 +45,6 @@ std::string LastSegment(const std::string& url) {
   return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
-// An array of flat records nests two deep; anything far deeper is refused before it is parsed.
-bool ShallowJson(std::string_view text) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > 16) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<int> ParseAdsVersion(std::string_view text) {
@@ -76,9 +59,9 @@ std::optional<int> ParseAdsVersion(std::string_view text) {
 }
 
 std::optional<std::vector<AdsSetting>> ParseAdsSettings(std::string_view text) {
-  if (!ShallowJson(text)) return std::nullopt;
+  // An array of flat records nests two deep; anything far deeper or larger is refused unparsed.
   std::vector<nlohmann::json> records;
-  if (!engine::ParseJsonRecords(text, records)) return std::nullopt;
+  if (!engine::ParseJsonRecords(text, records, nullptr, {AdsWWW::kMaxBodyBytes, 16})) return std::nullopt;
   std::vector<AdsSetting> out;
   for (const auto& r : records) {
     AdsSetting s;
@@ -151,12 +134,12 @@ engine::detail::WaitAwaiter AdsWWW::ResponceCheckForTimeOutWWW(std::shared_ptr<e
   engine::World* w = &world();
   double start = w->realtime();
   return engine::WaitUntil([request = std::move(request), w, start, seconds] {
-    return request->done() || request->bytes().size() > kMaxBodyBytes || w->realtime() - start + 1e-9 >= seconds;
+    return request->done() || w->realtime() - start + 1e-9 >= seconds;
   });
 }
 
 bool AdsWWW::Succeeded(const engine::WebRequest& request) {
-  return request.done() && request.error().empty() && request.bytes().size() <= kMaxBodyBytes;
+  return request.done() && request.error().empty();
 }
 
 void AdsWWW::Finish(AdsManager& manager, const char* source) {
@@ -176,7 +159,7 @@ engine::Routine AdsWWW::scWWWConnectStart() {
   double timeOut = info.fTimeOut;
 
   Debug("Ver ConnectURL => " + info.URL + info.Ver);
-  auto verRequest = web.Get(info.URL + info.Ver);
+  auto verRequest = web.Get(info.URL + info.Ver, kLimits);
   int stored = world().prefs().GetInt(key, 0);
   Debug("iFileVer => " + std::to_string(stored));
   co_await ResponceCheckForTimeOutWWW(verRequest, timeOut);
@@ -205,7 +188,7 @@ engine::Routine AdsWWW::scWWWConnectStart() {
   if (useCache) {
     std::string path = folder + "/" + info.Setting;
     Debug("Local FilePath => file://" + path);
-    auto local = web.Get("file://" + path);
+    auto local = web.Get("file://" + path, kLimits);
     co_await ResponceCheckForTimeOutWWW(local, timeOut);
     std::optional<std::vector<AdsSetting>> records;
     if (Succeeded(*local)) records = ParseAdsSettings(local->text());
@@ -222,7 +205,7 @@ engine::Routine AdsWWW::scWWWConnectStart() {
 
   std::string url = info.URL + info.Setting;
   Debug("Json ConnectURL => " + url);
-  auto download = web.Get(url);
+  auto download = web.Get(url, kLimits);
   co_await ResponceCheckForTimeOutWWW(download, timeOut);
   std::optional<std::vector<AdsSetting>> records;
   if (Succeeded(*download)) {
