@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "support/loopback_server.hpp"
+
 namespace ads_test {
 
 // How the loopback server answers one path.
@@ -17,34 +19,22 @@ enum class Answer { Body, Hang, Truncated, Drip, Huge, RedirectLoop, RedirectFil
 // An advert settings server on 127.0.0.1: per path a status and body, or a fault.
 class SettingsServer {
  public:
-  SettingsServer() {
-    server_.set_keep_alive_max_count(1);
-    server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~SettingsServer() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    cv_.notify_all();
-    server_.stop();
-    listener_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  SettingsServer()
+      : http_([this](httplib::Server& server) {
+          server.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
+        }) {}
+  std::string url() const { return http_.url(); }
   void Set(const std::string& path, std::string body, int status = 200) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     paths_[path] = {Answer::Body, status, std::move(body)};
   }
   // Huge and Truncated carry the body: padded past any bound, or cut off before its end.
   void Fault(const std::string& path, Answer answer, std::string body = {}) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     paths_[path] = {answer, 200, std::move(body)};
   }
   int hits(const std::string& path) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     return hits_[path];
   }
 
@@ -57,11 +47,11 @@ class SettingsServer {
   void Serve(const httplib::Request& req, httplib::Response& res) {
     Entry e;
     {
-      std::unique_lock lock(mutex_);
+      std::unique_lock lock(http_.mutex());
       ++hits_[req.path];
       if (auto it = paths_.find(req.path); it != paths_.end()) e = it->second;
       if (e.answer == Answer::Hang) {
-        cv_.wait(lock, [&] { return stopping_; });
+        http_.Wait(lock, [] { return false; });
         return;
       }
     }
@@ -80,7 +70,7 @@ class SettingsServer {
         break;
       case Answer::Drip:
         res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
-          if (Stopping() || offset > 400) return false;
+          if (http_.stopping() || offset > 400) return false;
           std::this_thread::sleep_for(std::chrono::milliseconds(20));
           return sink.write(" ", 1);
         });
@@ -93,19 +83,10 @@ class SettingsServer {
       case Answer::Hang: break;
     }
   }
-  bool Stopping() {
-    std::lock_guard lock(mutex_);
-    return stopping_;
-  }
 
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread listener_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool stopping_ = false;
   std::map<std::string, Entry> paths_;
   std::map<std::string, int> hits_;
+  test_support::LoopbackServer http_;  // last: its threads stop before the state above goes
 };
 
 }  // namespace ads_test

@@ -16,6 +16,7 @@
 #include "engine/ui/ui.hpp"
 #include "foundation/asset_bundle.hpp"
 #include "support.hpp"
+#include "support/loopback_server.hpp"
 
 namespace game {
 namespace {
@@ -27,66 +28,48 @@ using engine::GameObject;
 // until released (or until the test ends).
 class ContentServer {
  public:
-  ContentServer() {
-    // One request per connection, so stopping never waits on an idle keep-alive.
-    server_.set_keep_alive_max_count(1);
-    server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      ++hits_[req.path];
-      cv_.wait(lock, [&] { return stopping_ || !hanging_.count(req.path); });
-      auto it = answers_.find(req.path);
-      if (it == answers_.end()) {
-        res.status = 404;
-        res.set_content("not here", "text/plain");
-        return;
-      }
-      res.status = it->second.first;
-      res.set_content(it->second.second, "application/octet-stream");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-  }
-  ~ContentServer() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    cv_.notify_all();
-    server_.stop();
-    listener_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  ContentServer()
+      : http_([this](httplib::Server& server) {
+          server.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+            std::unique_lock lock(http_.mutex());
+            ++hits_[req.path];
+            http_.Wait(lock, [&] { return !hanging_.count(req.path); });
+            auto it = answers_.find(req.path);
+            if (it == answers_.end()) {
+              res.status = 404;
+              res.set_content("not here", "text/plain");
+              return;
+            }
+            res.status = it->second.first;
+            res.set_content(it->second.second, "application/octet-stream");
+          });
+        }) {}
+  std::string url() const { return http_.url(); }
   void Answer(const std::string& path, std::string body, int status = 200) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     answers_[path] = {status, std::move(body)};
   }
   void Hang(const std::string& path) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     hanging_.insert(path);
   }
   void Release(const std::string& path) {
     {
-      std::lock_guard lock(mutex_);
+      std::lock_guard lock(http_.mutex());
       hanging_.erase(path);
     }
-    cv_.notify_all();
+    http_.Notify();
   }
   int hits(const std::string& path) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     return hits_[path];
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread listener_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool stopping_ = false;
   std::map<std::string, std::pair<int, std::string>> answers_;
   std::set<std::string> hanging_;
   std::map<std::string, int> hits_;
+  test_support::LoopbackServer http_;  // last: its threads stop before the state above goes
 };
 
 std::string BundleText(const std::string& prefix, int assets) {

@@ -18,91 +18,65 @@
 #include "engine/web.hpp"
 #include "engine/world.hpp"
 #include "engine/services/temp_dir.hpp"
+#include "support/loopback_server.hpp"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-// An HTTP server on 127.0.0.1 and a port the OS picks, in a thread of the test. It stops when the
-// test ends, and by itself after a few seconds should a test hang.
+// The test's server, with one path per way an answer can go.
 class TestServer {
  public:
-  TestServer() {
-    server_.set_keep_alive_max_count(1);
-    server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("hello", "text/plain");
-    });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 404;
-      res.set_content("not here", "text/plain");
-    });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 200 && !stopping_; ++i) std::this_thread::sleep_for(10ms);
-      res.set_content("late", "text/plain");
-    });
-    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string(1000, 'b'), "text/plain");
-    });
-    // Chunked bodies announce no size: the bound must hold while they arrive.
-    server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
-        if (offset >= 1000) {
-          sink.done();
-          return true;
-        }
-        return sink.write(std::string(100, 'c').data(), 100);
-      });
-    });
-    // Sends a little, then nothing until the test ends.
-    server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
-        if (offset == 0) return sink.write("part", 4);
-        while (!stopping_) std::this_thread::sleep_for(10ms);
-        return false;
-      });
-    });
-    // Slow but steady: a byte now and then is no stall.
-    server_.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
-        if (offset >= 20) {
-          sink.done();
-          return true;
-        }
-        std::this_thread::sleep_for(10ms);
-        return sink.write("t", 1);
-      });
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-    watchdog_ = std::thread([this] {
-      std::unique_lock lock(mutex_);
-      cv_.wait_for(lock, 20s, [this] { return stopping_.load(); });
-      stopping_ = true;
-      server_.stop();
-    });
-  }
-  ~TestServer() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    cv_.notify_all();
-    watchdog_.join();
-    listener_.join();
-  }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  TestServer()
+      : http_([this](httplib::Server& server) {
+          server.Get("/hello",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+          server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("not here", "text/plain");
+          });
+          server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 200 && !http_.stopping(); ++i) std::this_thread::sleep_for(10ms);
+            res.set_content("late", "text/plain");
+          });
+          server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1000, 'b'), "text/plain");
+          });
+          // Chunked bodies announce no size: the bound must hold while they arrive.
+          server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+              if (offset >= 1000) {
+                sink.done();
+                return true;
+              }
+              return sink.write(std::string(100, 'c').data(), 100);
+            });
+          });
+          // Sends a little, then nothing until the test ends.
+          server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+              if (offset == 0) return sink.write("part", 4);
+              while (!http_.stopping()) std::this_thread::sleep_for(10ms);
+              return false;
+            });
+          });
+          // Slow but steady: a byte now and then is no stall.
+          server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+              if (offset >= 20) {
+                sink.done();
+                return true;
+              }
+              std::this_thread::sleep_for(10ms);
+              return sink.write("t", 1);
+            });
+          });
+        }) {}
+  std::string Url(const std::string& path) const { return http_.url() + path; }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::thread listener_, watchdog_;
+  test_support::LoopbackServer http_;
 };
 
 // Steps frames with a short real sleep each until the condition holds; false after maxFrames.
