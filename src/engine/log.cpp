@@ -43,9 +43,21 @@ std::vector<nlohmann::json> EventLog::Of(std::string_view ev) const {
   return out;
 }
 
+void DebugLog::SetEcho(std::ostream* echo) {
+  echo_ = echo;
+  if (echo_) echo_->tie(nullptr);
+}
+
 void DebugLog::Write(LogLevel level, std::string_view text) {
+  // Trimmed in halves, so that keeping a tail costs nothing per line.
+  if (lines_.size() >= 2 * kTail) lines_.erase(lines_.begin(), lines_.end() - kTail);
   lines_.push_back({level, std::string(text)});
-  if (echo_) *echo_ << '[' << LogLevelName(level) << "] " << text << '\n';
+  if (echo_) {
+    std::string line;
+    line.reserve(text.size() + 12);
+    line.append("[").append(LogLevelName(level)).append("] ").append(text).append("\n");
+    echo_->write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
   events_.Emit("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
 }
 
