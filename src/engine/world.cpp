@@ -26,6 +26,23 @@ std::string DefaultAssets() {
 #endif
 }
 
+// Calls each entry of a phase's list in order. In a big scene every component and object is a cache
+// miss of its own, so the next few are asked for from memory while this one runs.
+template <class F>
+void WalkList(const std::vector<Component*>& list, F&& call) {
+  constexpr size_t kAhead = 8;
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const char* next = reinterpret_cast<const char*>(list[i + kAhead]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
+    if (i + kAhead / 2 < n) __builtin_prefetch(list[i + kAhead / 2]->gameObject());
+    call(*list[i]);
+  }
+}
+
 std::string LastSegment(std::string_view path) {
   auto slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -304,8 +321,9 @@ void World::RunFor(double seconds) {
 
 void World::RunUpdates() {
   RefreshPhases();
-  for (auto* c : updateList_)
-    if (c->alive() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) c->Update();
+  WalkList(updateList_, [](Component& c) {
+    if (c.alive() && c.started_ && c.enabled_ && c.owner_->activeInHierarchy()) c.Update();
+  });
 }
 
 void World::RunRoutines(bool endOfFrame) {
@@ -364,8 +382,9 @@ void World::RunDelayedCalls() {
 
 void World::RunTweens() {
   RefreshPhases();
-  for (auto* c : tweenList_)
-    if (c->tweenStep_ && c->alive() && c->enabled_ && c->owner_->activeInHierarchy()) c->TweenStep();
+  WalkList(tweenList_, [](Component& c) {
+    if (c.alive() && c.enabled_ && c.owner_->activeInHierarchy()) c.TweenStep();
+  });
 }
 
 void World::RunTimedDestroys() {
