@@ -32,7 +32,11 @@ void EventLog::Emit(std::string_view ev, nlohmann::json fields) {
   entry["t"] = std::round(t * 1e6) / 1e6;
   entry["ev"] = std::string(ev);
   for (auto& [key, value] : fields.items()) entry[key] = value;
-  if (sink_) *sink_ << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (sink_) {
+    std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    line += '\n';
+    sink_->write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
   if (keep_) entries_.push_back(std::move(entry));
 }
 

@@ -121,20 +121,28 @@ std::vector<GameObject*> World::roots() const {
   return out;
 }
 
-void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-  // Depth first on a stack of its own (a visit may walk again). Each object's children are taken
-  // just after its visit, as they stand then; every object is checked again when its turn comes.
-  std::vector<GameObject*> stack;
+template <class F>
+void World::WalkTree(std::vector<GameObject*>& stack, F&& visit) const {
+  stack.clear();
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
     if (!(*it)->destroyed_) stack.push_back(it->get());
   while (!stack.empty()) {
     GameObject& o = *stack.back();
     stack.pop_back();
-    if (o.destroyed_ || (!includeInactive && !o.active_)) continue;
-    visit(o);
+    if (o.destroyed_ || !visit(o)) continue;
     for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it)
       if (!(*it)->destroyed_) stack.push_back(it->get());
   }
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
+  // A stack of its own: a visit may walk again.
+  std::vector<GameObject*> stack;
+  WalkTree(stack, [&](GameObject& o) {
+    if (!includeInactive && !o.active_) return false;
+    visit(o);
+    return true;
+  });
 }
 
 GameObject* World::Find(std::string_view nameOrPath) const {
@@ -262,23 +270,17 @@ void World::RefreshPhases() {
   updateList_.clear();
   scheduledList_.clear();
   tweenList_.clear();
-  walkStack_.clear();
-  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-    if (!(*it)->destroyed_) walkStack_.push_back(it->get());
-  while (!walkStack_.empty()) {
-    GameObject* o = walkStack_.back();
-    walkStack_.pop_back();
-    const bool active = o->activeInHierarchy_;
-    for (auto& c : o->components_) {
+  WalkTree(walkStack_, [this](GameObject& o) {
+    const bool active = o.activeInHierarchy_;
+    for (auto& c : o.components_) {
       if (c->removed_) continue;
       if (c->scheduled_) scheduledList_.push_back(c.get());
       if (!active) continue;
       if (c->updates_) updateList_.push_back(c.get());
       if (c->tweenStep_) tweenList_.push_back(c.get());
     }
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-      if (!(*it)->destroyed_) walkStack_.push_back(it->get());
-  }
+    return true;
+  });
 }
 
 void World::ClearPhases() {

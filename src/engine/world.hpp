@@ -169,6 +169,11 @@ class World {
   std::vector<std::shared_ptr<Component>> LiveComponents(bool activeOnly) const;
   void RefreshPhases();
   void ClearPhases();
+  // Depth first in scene order on the given stack, skipping what is destroyed. Each object's
+  // children are taken just after its visit, as they stand then; a visit returning false skips
+  // them.
+  template <class F>
+  void WalkTree(std::vector<GameObject*>& stack, F&& visit) const;
   GameObject* Build(std::string_view path, const TemplateBuilder& builder);
   std::shared_ptr<GameObject> CloneTree(GameObject& original, GameObject* parent);
 
