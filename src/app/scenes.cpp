@@ -1,12 +1,17 @@
 #include "app/scenes.hpp"
 
 #include "app/demo.hpp"
+#include "content/content.hpp"
 #include "engine/world.hpp"
+#include "stage/scene_game.hpp"
 
 namespace app {
 
-void RegisterScenes(engine::World& world) {
-  game::RegisterFoundation(world);
+void RegisterScenes(engine::World& world, const game::ManagerExtras& extras) {
+  game::RegisterFoundation(world, extras);
+  game::RegisterSceneGame(world);
+  // The house: the stages and their rooms, after the game scene whose templates they extend.
+  game::RegisterContent(world);
   world.RegisterScene("Demo", BuildDemoScene);
 }
 

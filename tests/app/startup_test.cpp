@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/run_driver.hpp"
+#include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
 
 namespace {
 
@@ -16,6 +18,22 @@ TEST(StartUp, ReachesTheTitleHalfASecondAfterLaunch) {
   EXPECT_EQ(scenes[1]["name"], "SceneTitle");
   double launch = scenes[0]["t"], title = scenes[1]["t"];
   EXPECT_NEAR(title - launch, 0.5, 1.0 / 60 + 1e-9);
+}
+
+// As the stage select does: the managers come up, then the game scene loads on that stage.
+TEST(StartUp, StageOptionGoesFromTheStartUpSceneToTheGameOnThatStage) {
+  for (int stage : {0, 5, 7}) {
+    app::Options options;
+    options.headless = true;
+    options.stage = stage;
+    auto world = app::MakeWorld(options);
+    world->RunFor(0.4);
+    EXPECT_EQ(world->sceneName(), "SceneInit");
+    world->RunFor(0.2);
+    EXPECT_EQ(world->sceneName(), "SceneGame");
+    ASSERT_NE(game::AppManager::instance(), nullptr);
+    EXPECT_EQ(game::AppManager::instance()->iChallengeStgNum(), stage);
+  }
 }
 
 }  // namespace
