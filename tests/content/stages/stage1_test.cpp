@@ -7,6 +7,7 @@
 #include "content_fixture.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
+#include "foundation/message_buttons.hpp"
 
 namespace content_test {
 namespace {
@@ -130,6 +131,10 @@ TEST_F(Stage1Test, OpeningTheWindowSetsTheSameRoomUpAgainAQuarterSecondLater) {
   EXPECT_TRUE(stage()->isOpenWindow);
   EXPECT_EQ(Shown(), room);
   EXPECT_FALSE(Active(room, "oWindow02"));
+  auto* notice = Part(room, "oTrigger_WindowS1")->GetComponent<game::ButtonShowNotify>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->enabled());
+  EXPECT_EQ(notice->oIndex, "1");
   EXPECT_EQ(Count("gauge"), 1);  // the second set-up's step
 
   // Left within the quarter second, the window stays shut for the stage.
@@ -223,6 +228,60 @@ TEST_F(Stage1Test, AtNightAGoToShowsTheRoomWithoutSettingItUp) {
   EXPECT_EQ(Names("room"), std::vector<std::string>{"bg03"});
   EXPECT_FALSE(Active(Shown(), "oTrigger_S1_Door"));
   EXPECT_EQ(Count("gauge"), 0);
+}
+
+struct CollectibleRow {
+  StageScene phase;
+  Map map;
+  int index;
+  const char* item;
+  bool normalEnd, taken, offered;
+};
+
+TEST_F(Stage1Test, TheEdItemAndTheProfileCardAreOfferedInTheEveningOnlyUntilTaken) {
+  using S = StageScene;
+  const Map ground = &GlobalData::Map_Ground;
+  const std::vector<CollectibleRow> rows = {
+      {S::Scene01, ground, 2, "goKitan", true, false, true},  {S::Scene02, ground, 2, "goKitan", true, false, true},
+      {S::Scene03, ground, 2, "goKitan", true, false, false}, {S::Scene02, ground, 2, "goKitan", false, false, false},
+      {S::Scene02, ground, 2, "goKitan", true, true, false},  {S::Scene01, ground, 1, "goKifuda", true, false, true},
+      {S::Scene02, ground, 1, "goKifuda", true, false, true}, {S::Scene03, ground, 1, "goKifuda", true, false, false},
+      {S::Scene02, ground, 1, "goKifuda", false, false, false}, {S::Scene02, ground, 1, "goKifuda", true, true, false},
+  };
+  auto* pp = game::PPManager::instance();
+  for (const CollectibleRow& row : rows) {
+    SCOPED_TRACE(std::string(row.item) + " phase " + std::to_string(static_cast<int>(row.phase) + 1) +
+                 (row.normalEnd ? " after the normal end" : "") + (row.taken ? " taken" : ""));
+    pp->SetInt("Normal_End", row.normalEnd ? 1 : 0, 1);
+    pp->SetInt("Gallery.Profile_1", row.taken ? 1 : 0, 1);
+    if (row.taken && std::string(row.item) == "goKitan") pp->SaveEDItemGet(0);  // for good: the last ED row
+    GameObject* room = Visit(row.phase, row.map, row.index);
+    EXPECT_EQ(Active(room, row.item), row.offered);
+  }
+}
+
+TEST_F(Stage1Test, TheProfileCardTellsItsStoryAndEndsOnWoodenTagFive) {
+  game::PPManager::instance()->SetInt("Normal_End", 1, 1);
+  GameObject* room = Visit(StageScene::Scene02, &GlobalData::Map_Ground, 1);
+  world.events().Clear();
+  ASSERT_TRUE(TapPart(room, "goKifuda"));
+  EXPECT_EQ(Opened(), std::vector<std::string>{"24"});
+  EXPECT_TRUE(game::PPManager::instance()->isProfileGet(1));
+  EXPECT_FALSE(Active(room, "goKifuda"));
+  ASSERT_NE(stage()->goEDItem.get(), nullptr);
+  RunFor(3.0);
+  stage()->OnButtonSkipClicked();
+  RunFor(1.0);
+  EXPECT_EQ(Names("popup", "sprite"), (std::vector<std::string>{"kifuda_zoom_1", "message_5"}));
+  EXPECT_EQ(stage()->goEDItem.get(), nullptr);
+
+  // The ED item of the closet room: its notice, and saved.
+  room = Visit(StageScene::Scene02, &GlobalData::Map_Ground, 2);
+  RunFor(4.0);
+  world.events().Clear();
+  ASSERT_TRUE(TapPart(room, "goKitan"));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"64"});
+  EXPECT_TRUE(game::PPManager::instance()->isEDItemGet(0));
 }
 
 // A hook run while its room is not shown skips the room's part, logs it, and the story goes on.
