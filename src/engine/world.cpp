@@ -399,6 +399,8 @@ void World::RunSceneLoad() {
   RunDestroys();
   sceneName_ = name;
   events_.Emit("scene", {{"name", name}});
+  // A scene starts with input on, as under a fresh UI camera; one built switched off turns it off.
+  input_->SetEnabled(true);
   auto builder = scenes_.find(name)->second;
   {
     Construction building(*this);
