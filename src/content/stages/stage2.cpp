@@ -96,7 +96,7 @@ void Stage2Opened(std::vector<OpenedIndex>& out) {
   for (const Visit& v : Visits()) out.push_back({"Stage2", v.talk, std::string("Stage2 first visit of ") + v.room});
 }
 
-void RegisterStage2(engine::World&) {
+void RegisterStage2() {
   StageRegistry::Register(Stage2::kStage,
                           [](GameObject& object) -> StageBase* { return object.AddComponent<Stage2>(); });
 }

@@ -6,10 +6,6 @@
 #include "content/content.hpp"
 #include "content/stages/stage_frame.hpp"
 
-namespace engine {
-class World;
-}
-
 namespace game {
 
 // The second stage: one phase in which the house is searched in a fixed order of first visits.
@@ -46,7 +42,7 @@ class Stage2 : public StageFrame {
   void FirstVisit(const std::string& room);
 };
 
-void RegisterStage2(engine::World& world);
+void RegisterStage2();
 void Stage2Opened(std::vector<OpenedIndex>& out);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 #include "content/stages/stage0.hpp"
+#include "content/stages/stage1.hpp"
 #include "content/stages/stage2.hpp"
 #include "content/stages/stage_frame.hpp"
 
@@ -8,11 +9,13 @@ namespace game {
 void RegisterStages(engine::World& world) {
   RegisterStageFrame(world);
   RegisterStage0(world);
-  RegisterStage2(world);
+  RegisterStage1();
+  RegisterStage2();
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage0Opened(out);
+  Stage1Opened(out);
   Stage2Opened(out);
   StageFrameOpened(out);
 }
