@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "content/stages/stage2.hpp"
 #include "content_fixture.hpp"
 #include "engine/audio.hpp"
+#include "engine/ui/input.hpp"
+#include "engine/ui/controls.hpp"
 
 namespace content_test {
 namespace {
@@ -106,6 +109,30 @@ TEST_F(Stage2Test, TheWayToTheGardenOpensOnceTheThreeRoomsHaveTold) {
     EXPECT_EQ(script->oButton_GoTo_Garden->activeSelf(), row.open);
     EXPECT_FALSE(script->oTrigger_S1_DoorTap->activeSelf());  // no ghost at the door in this stage
   }
+}
+
+TEST_F(Stage2Test, AFirstVisitsTalkIsReadToItsEndBeforeTheGaugeWarning) {
+  Load();
+  holder()->mProgressBar->gameObject()->GetComponent<engine::ProgressBar>()->SetValue(0.052f);
+  Visit("bg19");  // its talk opens, then the room's gauge step crosses the warning line
+  RunFor(1.0);
+  EXPECT_TRUE(stage()->isBG19Gone);
+  EXPECT_TRUE(Names("notice", "index").empty());
+  // Read as a player would: the talk keeps its rows and its close, and the warning follows it.
+  auto ended = [&] {
+    auto ends = Names("end", "index");
+    return !ends.empty() && ends.back() == "2";
+  };
+  for (int i = 0; i < 40 && !ended(); ++i) {
+    world.input().Tap(world.Find("Button_Next"));
+    RunFor(3.0);
+  }
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(Names("end", "call").back(), "ShowAndClose");
+  auto rows = Names("row", "index");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "2"), 5);
+  RunFor(1.5);
+  EXPECT_EQ(Names("notice", "index"), std::vector<std::string>{"62"});
 }
 
 TEST_F(Stage2Test, TheHousesMusicStartsOnlyWhenItIsNotPlaying) {
