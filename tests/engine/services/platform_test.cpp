@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform.hpp"
 #include "engine/world.hpp"
 #include "engine/services/temp_dir.hpp"
@@ -136,7 +138,11 @@ TEST_F(PlatformTest, ShareGoesToTheLogAndAFileBesideTheSaveData) {
   EXPECT_EQ(ev[0]["picture"], dir / "PicSNSimg.png");
   EXPECT_EQ(ev[1]["link"], "link");
   std::string file = ReadAll(dir / "shares.jsonl");
-  EXPECT_EQ(file, ev[0].dump() + "\n" + ev[1].dump() + "\n");
+  // Each share a line of its own: what the share sheet was given.
+  auto line = [](const nlohmann::json& e) {
+    return nlohmann::json{{"text", e["text"]}, {"link", e["link"]}, {"picture", e["picture"]}}.dump() + "\n";
+  };
+  EXPECT_EQ(file, line(ev[0]) + line(ev[1]));
 }
 
 TEST_F(PlatformTest, TheOsDescriptionCanFailToRead) {
