@@ -234,12 +234,16 @@ void Platform::OpenURL(std::string_view url) {
   Openers().push_back(pid);
 }
 
+std::string Platform::persistentFolder() const {
+  // A run with its save data in memory keeps everything there.
+  if (world_.config().dataFolder.empty() && world_.prefs().path().empty()) return {};
+  return world_.web().dataFolder();
+}
+
 void Platform::Share(std::string_view text, std::string_view link, std::string_view picturePath) {
   nlohmann::json entry = {{"text", text}, {"link", link}, {"picture", picturePath}};
   world_.events().Emit("share", entry);
-  // A run with its save data in memory keeps its shares there too.
-  if (world_.config().dataFolder.empty() && world_.prefs().path().empty()) return;
-  std::string folder = world_.web().dataFolder();
+  std::string folder = persistentFolder();
   if (folder.empty()) return;
   std::ofstream out(std::filesystem::path(folder) / "shares.jsonl", std::ios::binary | std::ios::app);
   out << entry.dump() << '\n';
@@ -249,8 +253,11 @@ void Platform::Share(std::string_view text, std::string_view link, std::string_v
 bool Platform::CaptureScreenshot(std::string_view path) {
   std::filesystem::path target(path);
   if (target.is_relative()) {
-    std::string folder = world_.web().dataFolder();
-    if (folder.empty()) return false;
+    std::string folder = persistentFolder();
+    if (folder.empty()) {
+      world_.log().Warning("capture: no folder for " + std::string(path) + " in a run without save data");
+      return false;
+    }
     target = std::filesystem::path(folder) / target;
   }
   std::string full = target.string();

@@ -68,6 +68,10 @@ class Platform {
   // Percent-encodes every UTF-8 byte outside A-Z a-z 0-9 - _ . ~ as %XX (upper-case hex).
   static std::string EscapeUriComponent(std::string_view text);
 
+  // The folder beside the save data for the files the game writes (shares, captures); empty
+  // for a run that keeps its save data in memory, which writes no files.
+  std::string persistentFolder() const;
+
   // Emits "url". With a window, the desktop's opener (xdg-open) gets the URL as its one
   // argument, never through a shell; a URL that starts with "-" is refused.
   void OpenURL(std::string_view url);

@@ -249,13 +249,6 @@ void SceneTitleController::callReviewPopUp() {
   if (!popUp) return;
   goReviewPopUp = popUp;
   MyLib::MyMethod::setParrent(popUp, goTopObj.get(), {1, 1, 1}, popUp->localPosition);
-  auto self = ref<SceneTitleController>();
-  OnTap(popUp->Find("Button_Close"), [self] {
-    if (auto* title = self.get()) title->closeReviewPopUp();
-  });
-  OnTap(popUp->Find("Button_Review"), [self] {
-    if (auto* title = self.get()) title->call_ReviewURL();
-  });
   world().audio().PlaySound("message");
 }
 

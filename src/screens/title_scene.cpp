@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/widget.hpp"
+#include "foundation/message_buttons.hpp"
 #include "foundation/startup.hpp"
 #include "foundation/widgets.hpp"
 #include "screens/menu_view_controller.hpp"
@@ -24,6 +25,8 @@ using parts::kScreenH;
 using parts::kScreenW;
 
 namespace {
+
+constexpr const char* kTitleControllerObject = "SceneTitle";
 
 GameObject* Layer(GameObject& parent, const char* name) { return parent.world().CreateObject(name, &parent); }
 
@@ -84,7 +87,7 @@ void BuildTitleScene(engine::World& world) {
   engine::Sprite* fade = AddSprite(*uiRoot, "FadeBlack", "black", 900, kScreenW, kScreenH);
   fade->gameObject()->SetActive(false);
 
-  GameObject* scene = world.CreateObject("SceneTitle");
+  GameObject* scene = world.CreateObject(kTitleControllerObject);
   auto* title = scene->AddComponent<SceneTitleController>();
   title->goTopObj = top;
   title->goMiddleObj = middle;
@@ -118,11 +121,21 @@ void BuildTitleScene(engine::World& world) {
   engine::UIEventListener::Get(skip)->onClick.Add(title, "SkipShowButtons");
 }
 
+// A control that sends the title's controller a message by name.
+void SendsToTitle(GameObject* button, const char* method) {
+  auto* sender = button->AddComponent<BtnMng>();
+  sender->BtnTarget = BtnMngTypes::BtnTargetKind::FindObject;
+  sender->stFindPath = kTitleControllerObject;
+  sender->strFuncName = method;
+}
+
+// Over the title and the gallery alike: the review goes to the title's store-page call, which
+// also records it; the gallery replaces the close control's binding with its own.
 void BuildReviewWindow(GameObject& root) {
   root.AddComponent<engine::Panel>()->depth = 600;
   AddBlocker(root, "review_bg", 0);
-  AddButton(root, "Button_Review", "review_go", 2, {0, -100, 0});
-  AddButton(root, "Button_Close", "review_close", 2, {0, -220, 0});
+  SendsToTitle(AddButton(root, "Button_Review", "review_go", 2, {0, -100, 0}), "call_ReviewURL");
+  SendsToTitle(AddButton(root, "Button_Close", "review_close", 2, {0, -220, 0}), "closeReviewPopUp");
 }
 
 void BuildPrivacyPolicy(GameObject& root) {

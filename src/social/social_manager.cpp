@@ -90,7 +90,7 @@ engine::Routine SocialManager::IE_SettingPicPath(std::string text, std::string p
     co_await engine::EndOfFrame();
     bool captured = world().platform().CaptureScreenshot(kScreenshotFile);
     co_await engine::EndOfFrame();
-    picturePath = world().web().dataFolder() + "/" + kScreenshotFile;
+    picturePath = world().platform().persistentFolder() + "/" + kScreenshotFile;
     co_await engine::NextFrame();
     // Shared only once the capture is on disk.
     file_Check = captured;
@@ -109,13 +109,19 @@ engine::Routine SocialManager::IE_SettingPicPath(std::string text, std::string p
     SNS_Share(text, picturePath);
     co_return;
   }
-  std::string copy = world().web().dataFolder() + "/" + kPictureCopy +
-                     std::filesystem::path(picturePath).extension().string();
-  std::string error;
-  if (world().web().dataFolder().empty() || !engine::WriteFile(copy, request->bytes(), &error)) {
-    world().log().Info("DEBUG www.error" + (error.empty() ? std::string(" no data folder") : error));
-    SNSshareFlg = true;
-    co_return;
+  std::string folder = world().platform().persistentFolder();
+  std::string copy;
+  if (folder.empty()) {
+    // A run without save data writes no files: the share names the packaged picture itself.
+    copy = packageUrl + picturePath;
+  } else {
+    copy = folder + "/" + kPictureCopy + std::filesystem::path(picturePath).extension().string();
+    std::string error;
+    if (!engine::WriteFile(copy, request->bytes(), &error)) {
+      world().log().Info("DEBUG www.error" + error);
+      SNSshareFlg = true;
+      co_return;
+    }
   }
   request.reset();
   file_Check = true;

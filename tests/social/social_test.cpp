@@ -318,3 +318,34 @@ TEST_F(SocialTest, FromLaunchThroughTheTitleMenu) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A run that keeps its save data in memory writes no files: a packaged picture is shared from
+// the package, and a screenshot, which has nowhere to go, is not shared.
+TEST_F(SocialTest, ARunWithoutSaveDataWritesNoFiles) {
+  world.reset();
+  engine::WorldConfig config;
+  config.assetsRoot = (root / "assets").string();
+  world = std::make_unique<engine::World>(config);
+  social = world->CreateObject("SocialManager")->AddComponent<SocialManager>();
+  social->PicturePath = {"share_main.jpg"};
+  world->RunFrames(1);
+  fs::path cwd = fs::current_path();
+  social->call_SNS_Default();
+  world->RunFrames(5);
+  auto shares = Shares();
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0]["picture"], "file://" + (root / "assets/Share/share_main.jpg").string());
+  social->call_SNS_SS_Default();
+  world->RunFrames(5);
+  EXPECT_EQ(Shares().size(), 1u);
+  EXPECT_TRUE(social->SNSshareFlg);
+  EXPECT_FALSE(fs::exists(cwd / "PicSNSimg.jpg"));
+  EXPECT_FALSE(fs::exists(cwd / "PicSNSimg.png"));
+  EXPECT_FALSE(fs::exists(cwd / "shares.jsonl"));
+}
+
+}  // namespace
+}  // namespace game
