@@ -154,7 +154,7 @@ void SceneTitleController::ShowView(GameObject* view) {
   });
 }
 
-void SceneTitleController::CloseView(engine::Ref<GameObject> view) {
+void SceneTitleController::CloseView(const engine::Ref<GameObject>& view) {
   Show(OMainView, true);
   PlayParticles();
   FadeTo(view.get(), 0.5f, 0, [view] {
@@ -168,6 +168,27 @@ void SceneTitleController::ViewMissing(const engine::TemplateRef& ref) {
   PlayParticles();
 }
 
+std::function<void()> SceneTitleController::Closer(GameObject* view, bool stopsAudio) {
+  engine::Ref<GameObject> held = view;
+  auto self = ref<SceneTitleController>();
+  return [self, held, stopsAudio] {
+    auto* title = self.get();
+    if (!title) return;
+    auto& audio = title->world().audio();
+    // The views that played their own music stop it, so the title's starts again; the menu's
+    // close finds the title music still playing.
+    if (stopsAudio) {
+      audio.StopAll();
+      audio.PlaySound("cancel");
+      title->SetupTitleBGM();
+    } else {
+      title->SetupTitleBGM();
+      audio.PlaySound("cancel");
+    }
+    title->CloseView(held);
+  };
+}
+
 void SceneTitleController::SetupStage() {
   world().audio().StopAll();
   world().audio().PlaySound("button");
@@ -176,17 +197,7 @@ void SceneTitleController::SetupStage() {
   if (auto* panel = view->GetComponent<engine::Panel>()) panel->SetAlpha(0);
   view->SetActive(true);
   ShowView(view);
-  engine::Ref<GameObject> held = view;
-  auto self = ref<SceneTitleController>();
-  if (auto* controller = view->GetComponent<StageViewController>())
-    controller->OnClose = [self, held] {
-      auto* title = self.get();
-      if (!title) return;
-      title->world().audio().StopAll();
-      title->world().audio().PlaySound("cancel");
-      title->SetupTitleBGM();
-      title->CloseView(held);
-    };
+  if (auto* controller = view->GetComponent<StageViewController>()) controller->OnClose = Closer(view, true);
 }
 
 void SceneTitleController::SetupMenu() {
@@ -195,16 +206,7 @@ void SceneTitleController::SetupMenu() {
   if (!view) return ViewMissing(MenuViewPrefabsRef);
   view->SetActive(true);
   ShowView(view);
-  engine::Ref<GameObject> held = view;
-  auto self = ref<SceneTitleController>();
-  if (auto* controller = view->GetComponent<MenuViewController>())
-    controller->OnClose = [self, held] {
-      auto* title = self.get();
-      if (!title) return;
-      title->SetupTitleBGM();
-      title->world().audio().PlaySound("cancel");
-      title->CloseView(held);
-    };
+  if (auto* controller = view->GetComponent<MenuViewController>()) controller->OnClose = Closer(view, false);
 }
 
 void SceneTitleController::SetupGallery() {
@@ -215,17 +217,8 @@ void SceneTitleController::SetupGallery() {
   view->SetActive(true);
   if (auto* panel = view->GetComponent<engine::Panel>()) panel->SetAlpha(0);
   ShowView(view);
-  engine::Ref<GameObject> held = view;
-  auto self = ref<SceneTitleController>();
   // The gallery has no OnClose; the title listens to its close button itself.
-  OnTap(view->Find("Button_Close"), [self, held] {
-    auto* title = self.get();
-    if (!title) return;
-    title->world().audio().StopAll();
-    title->world().audio().PlaySound("cancel");
-    title->SetupTitleBGM();
-    title->CloseView(held);
-  });
+  OnTap(view->Find("Button_Close"), Closer(view, true));
 }
 
 void SceneTitleController::SetupHide() {

@@ -90,7 +90,9 @@ class SceneTitleController : public MainSceneManager {
   void PlayParticles();
   // Fades a freshly made view in; at the end taps come back and the title's own content hides.
   void ShowView(engine::GameObject* view);
-  void CloseView(engine::Ref<engine::GameObject> view);
+  void CloseView(const engine::Ref<engine::GameObject>& view);
+  // The close of a view with its sounds and music in the view's order, then CloseView.
+  std::function<void()> Closer(engine::GameObject* view, bool stopsAudio);
   // A view that could not be made leaves the title as it was, taps on.
   void ViewMissing(const engine::TemplateRef& ref);
   bool isTrueEnd() const;
