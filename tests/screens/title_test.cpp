@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.hpp"
 #include "foundation/widgets.hpp"
 #include "screens/menu_view_controller.hpp"
+#include "screens/review_request.hpp"
 #include "screens/scene_title.hpp"
 #include "screens/stage_view_controller.hpp"
 #include "screens_fixture.hpp"
@@ -317,6 +318,31 @@ TEST_F(TitleTest, TheTestersPanelOpensAndClosesOverTheTitle) {
   EXPECT_FALSE(title->oSmokeParticle->isPlaying);
   EXPECT_TRUE(Shown(title->OMainView));
   EXPECT_EQ(world.audio().music(), "bgm_title");
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+// The gallery's review request: its music first, then the window's sound; the window's close
+// control closes that window alone.
+TEST_F(TitleTest, TheGallerysReviewRequestStartsTheMusicBeforeItsSound) {
+  OpenTitle();
+  Settle();
+  GameObject* gallery = world.CreateObject("GalleryView(Clone)", title->goMiddleObj.get());
+  GameObject* window = game::OpenReviewRequest(gallery);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->parent(), gallery);
+  EXPECT_EQ(window->GetComponent<engine::Panel>()->depth, 102);
+  EXPECT_EQ(Audio(), (std::vector<std::string>{"stop all", "music bgm_gallery", "sound message"}));
+  engine::Ref<GameObject> held = window;
+  ASSERT_TRUE(Tap(window->Find("Button_Close")));
+  world.RunFrames(1);
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(gallery->alive());
+  EXPECT_FALSE(game::OpenReviewRequest(nullptr));
 }
 
 }  // namespace
