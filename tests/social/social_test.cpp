@@ -229,10 +229,10 @@ TEST_F(SocialTest, ScreensReachTheManager) {
 
 // One manager for the run: a second one removes itself; the hooks follow the first.
 TEST_F(SocialTest, ASecondManagerRemovesItself) {
-  auto* second = world->CreateObject("SocialManager2");
+  engine::Ref<engine::GameObject> second = world->CreateObject("SocialManager2");
   second->AddComponent<SocialManager>();
   world->RunFrames(1);
-  EXPECT_FALSE(second->alive());
+  EXPECT_FALSE(second);
   EXPECT_EQ(SocialManager::Instance(), social);
   EXPECT_EQ(ScreenServices::StoreUrl(), "https://store.example/app");
 }
