@@ -7,8 +7,15 @@
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "app/walkthrough.hpp"
+#include "content/checker.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "foundation/app_manager.hpp"
+#include "foundation/scene_base.hpp"
+#include "stage/scene_game.hpp"
 #include "stage/test_stage.hpp"
 #include "engine/platform.hpp"
+#include "engine/prefs.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/world.hpp"
@@ -16,8 +23,31 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME | --test-stage] "
-    "[--script FILE|-] [--events FILE|-]";
+    "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] "
+    "[--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-]\n"
+    "       hotspring --check-content [--assets DIR]\n"
+    "       hotspring --walkthrough FILE [--assets DIR] [--test-stage]";
+
+namespace {
+
+bool ParseStage(const std::string& text, int& stage) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), stage);
+  return ec == std::errc() && end == text.data() + text.size() && stage >= 0 && stage <= 7;
+}
+
+// Does what the stage select does, once the start-up scene has brought up the kept managers: sets
+// the current stage and has the start-up loader go on to the game scene instead of the title.
+class StartAtStage : public engine::Component {
+ public:
+  int stage = 0;
+  void Start() override {
+    if (auto* app = game::AppManager::instance()) app->iChallengeStgNum(stage);
+    if (auto* loader = world().FindComponent<game::InitScene>()) loader->FastLoadSceneName = game::kSceneGame;
+    SetEnabled(false);
+  }
+};
+
+}  // namespace
 
 bool ParseArgs(const std::vector<std::string>& args, Options& options, std::string& error) {
   options = {};
@@ -31,14 +61,20 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
       options.testStage = true;
       continue;
     }
+    if (a == "--check-content") {
+      options.checkContent = true;
+      continue;
+    }
     std::string* value = nullptr;
-    std::string seed;
+    std::string seed, stage;
     if (a == "--assets") value = &options.assets;
     else if (a == "--save") value = &options.save;
     else if (a == "--script") value = &options.script;
     else if (a == "--events") value = &options.events;
     else if (a == "--seed") value = &seed;
     else if (a == "--scene") value = &options.scene;
+    else if (a == "--stage") value = &stage;
+    else if (a == "--walkthrough") value = &options.walkthrough;
     else {
       error = "unknown option " + a;
       return false;
@@ -55,6 +91,14 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
         return false;
       }
     }
+    if (value == &stage && !ParseStage(stage, options.stage)) {
+      error = "--stage needs a stage number from 0 to 7, not " + stage;
+      return false;
+    }
+  }
+  if (options.stage >= 0 && (options.testStage || !options.scene.empty())) {
+    error = "--stage excludes --scene and --test-stage";
+    return false;
   }
   if (options.testStage && !options.scene.empty()) {
     error = "--scene and --test-stage exclude each other";
@@ -71,7 +115,13 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options) {
   config.headless = options.headless;
   config.deltaTime = 1.0 / 60.0;
   auto world = std::make_unique<engine::World>(config);
-  RegisterScenes(*world);
+  game::ManagerExtras extras;
+  if (options.stage >= 0) {
+    extras = [stage = options.stage](engine::GameObject& managers) {
+      managers.AddComponent<StartAtStage>()->stage = stage;
+    };
+  }
+  RegisterScenes(*world, extras);
   if (options.testStage) {
     game::PlayTestStage(*world);
   } else {
@@ -131,7 +181,10 @@ void Driver::Execute(const ScriptCommand& cmd) {
   switch (cmd.kind) {
     case K::Frames: StepFrames(cmd.frames); break;
     case K::Wait: StepFor(cmd.seconds); break;
-    case K::Tap:
+    case K::Tap: PlayerTap(cmd, false); break;
+    case K::DoubleTap: PlayerTap(cmd, true); break;
+    case K::TapPoint: TapPoint(ScreenToWorld(cmd.x, cmd.y)); break;
+    case K::DirectTap:
     case K::Swipe:
     case K::Send: {
       auto* target = Resolve(cmd.target);
@@ -141,7 +194,7 @@ void Driver::Execute(const ScriptCommand& cmd) {
       }
       if (cmd.kind == K::Send) {
         world_.SendMessage(target, cmd.method, cmd.arg);
-      } else if (cmd.kind == K::Tap) {
+      } else if (cmd.kind == K::DirectTap) {
         world_.input().Tap(target);
       } else {
         world_.input().Swipe(target, cmd.direction);
@@ -155,9 +208,58 @@ void Driver::Execute(const ScriptCommand& cmd) {
   }
 }
 
+engine::Vec2 ScreenToWorld(float x, float y) {
+  return {x - engine::kScreenWidth / 2.f, engine::kScreenHeight / 2.f - y};
+}
+
+engine::Rect WorldToScreen(const engine::Rect& r) {
+  return {r.x + engine::kScreenWidth / 2.f, engine::kScreenHeight / 2.f - (r.y + r.h), r.w, r.h};
+}
+
+void Driver::PlayerTap(const ScriptCommand& cmd, bool twice) {
+  auto* target = Resolve(cmd.target);
+  if (!target) {
+    ScriptError(cmd, "no object named " + cmd.target);
+    return;
+  }
+  auto& input = world_.input();
+  const engine::BoxCollider* collider = nullptr;
+  for (auto* c : target->GetComponents<engine::BoxCollider>())
+    if (!collider && c->enabled()) collider = c;
+  // A hidden object, or one without a collider, is nowhere a finger could reach: the attempt is
+  // logged against it and nothing takes the tap.
+  if (!collider || !target->activeInHierarchy()) {
+    input.Tap(target);
+    return;
+  }
+  engine::Rect r = collider->worldRect();
+  engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  if (!twice) {
+    TapPoint(centre);
+    return;
+  }
+  // As the input reads two quick taps: the second, on the same object, is also a double tap.
+  auto* first = input.HitTest(centre);
+  bool delivered = input.Tap(first);
+  auto* second = input.HitTest(centre);
+  if (input.Tap(second) && delivered && second == first) input.DoubleTap(second);
+}
+
+void Driver::TapPoint(engine::Vec2 point) { world_.input().TapAt(point); }
+
 void Driver::Dump() {
+  auto& input = world_.input();
   auto widgets = nlohmann::json::array();
-  for (const auto& item : engine::BuildDrawList(world_)) widgets.push_back(engine::ToJson(item));
+  for (const auto& item : engine::BuildDrawList(world_)) {
+    auto entry = engine::ToJson(item);
+    engine::Rect s = WorldToScreen(item.rect);
+    entry["rect"] = {s.x, s.y, s.w, s.h};
+    // Whether a tap at the widget's centre reaches its own object, whatever covers it.
+    auto* widget = item.widget.get();
+    engine::Vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
+    entry["tapHere"] = widget && input.HitTest(centre) == widget->gameObject();
+    widgets.push_back(std::move(entry));
+  }
   world_.events().Emit("screen", {{"widgets", std::move(widgets)}});
 }
 
@@ -176,6 +278,18 @@ bool ReadAll(const std::string& path, std::istream& in, std::string& text) {
   return !file.bad();
 }
 
+int CheckContentCommand(const Options& options, std::ostream& out) {
+  engine::WorldConfig config;
+  config.assetsRoot = options.assets;
+  config.headless = true;
+  engine::World world(config);
+  RegisterScenes(world);
+  auto report = game::CheckContent(world, {world.resources().root(), game::OpenedIndices(), game::TablesNotYetWritten()});
+  for (const auto& line : report.notes) out << line << '\n';
+  for (const auto& line : report.findings) out << line << '\n';
+  return report.findings.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -186,6 +300,8 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     err << "hotspring: " << error << '\n' << kUsage << '\n';
     return 2;
   }
+  if (options.checkContent) return CheckContentCommand(options, out);
+  if (!options.walkthrough.empty()) return RunWalkthrough(options, out, err);
   if (!options.headless) {
     if (!window) {
       err << "hotspring: this build has no window; run it with --headless\n";
@@ -240,6 +356,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   } else {
     code = window(*world);
   }
+  // Whatever ended the run (the script, "quit", the platform, a closed window), what the game
+  // left unsaved is written before the world goes.
+  world->prefs().SavePending();
   events->flush();
   // The world still writes while it goes (destroy hooks may log).
   world.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/script.hpp"
+#include "engine/math.hpp"
 
 namespace engine {
 class GameObject;
@@ -15,8 +16,10 @@ class World;
 
 namespace app {
 
-// hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] [--scene NAME | --test-stage]
-//           [--script FILE|-] [--events FILE|-]
+// hotspring [--headless] [--assets DIR] [--save FILE] [--seed N]
+//           [--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-]
+// hotspring --check-content [--assets DIR]
+// hotspring --walkthrough FILE [--assets DIR] [--test-stage]
 struct Options {
   bool headless = false;
   std::string assets;   // empty: the engine's default assets folder
@@ -24,6 +27,9 @@ struct Options {
   uint64_t seed = 1;
   std::string scene;    // empty: the game's start-up scene
   bool testStage = false;  // play the stage engine's test stage (assets: tests/stage/assets)
+  int stage = -1;          // 0..7: start as the stage select does, on that stage
+  bool checkContent = false;  // prove the shipped tables and exit
+  std::string walkthrough;    // play a walkthrough and check that it clears its stage
   std::string script;   // "-": standard input; empty: no script
   std::string events;   // "-" or empty: standard output
 };
@@ -35,6 +41,11 @@ extern const char* const kUsage;
 // The world both front ends run: the configured services, every scene registered and the
 // start-up scene requested (it takes effect at the end of the first frame).
 std::unique_ptr<engine::World> MakeWorld(const Options& options);
+
+// A screen point (pixels from the top left of the screen the game is laid out for) in world
+// units, and a world rectangle as a screen one (left, top, width, height).
+engine::Vec2 ScreenToWorld(float x, float y);
+engine::Rect WorldToScreen(const engine::Rect& rect);
 
 // Plays a parsed script on a world with the virtual clock.
 class Driver {
@@ -56,6 +67,9 @@ class Driver {
   // the input can say why it did not deliver.
   engine::GameObject* Resolve(const std::string& target) const;
   void ScriptError(const ScriptCommand& cmd, const std::string& error);
+  // A player's tap (or double tap) aimed at the centre of the object's collider.
+  void PlayerTap(const ScriptCommand& cmd, bool twice);
+  void TapPoint(engine::Vec2 point);
   void Dump();
 
   engine::World& world_;

@@ -1,15 +1,23 @@
 #include "app/scenes.hpp"
 
 #include "app/demo.hpp"
+#include "content/content.hpp"
 #include "engine/world.hpp"
 #include "screens/scene_title.hpp"
 #include "social/social_manager.hpp"
+#include "stage/scene_game.hpp"
 
 namespace app {
 
-void RegisterScenes(engine::World& world) {
+void RegisterScenes(engine::World& world, const game::ManagerExtras& extras) {
   game::RegisterTitleScene(world);
-  game::RegisterFoundation(world, [](engine::GameObject& managers) { game::InstallSocial(managers.world()); });
+  game::RegisterFoundation(world, [extras](engine::GameObject& managers) {
+    game::InstallSocial(managers.world());
+    if (extras) extras(managers);
+  });
+  game::RegisterSceneGame(world);
+  // The house: the stages and their rooms, after the game scene whose templates they extend.
+  game::RegisterContent(world);
   world.RegisterScene("Demo", BuildDemoScene);
 }
 

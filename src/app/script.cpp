@@ -98,6 +98,18 @@ bool TakeName(std::string_view& rest, std::string& out, std::string& error) {
   return true;
 }
 
+// "X Y": two numbers are a screen point, anything else a name.
+bool TakePoint(std::string_view rest, ScriptCommand& cmd) {
+  size_t split = rest.find_first_of(" \t");
+  if (split == std::string_view::npos) return false;
+  double x = 0, y = 0;
+  if (!ParseDouble(rest.substr(0, split), x) || !ParseDouble(Trim(rest.substr(split)), y)) return false;
+  cmd.kind = ScriptCommand::Kind::TapPoint;
+  cmd.x = static_cast<float>(x);
+  cmd.y = static_cast<float>(y);
+  return true;
+}
+
 bool NoArgument(std::string_view word, std::string_view rest, std::string& error) {
   if (rest.empty()) return true;
   error = std::string(word) + " takes no argument";
@@ -122,10 +134,11 @@ bool ParseLine(std::string_view word, std::string_view rest, ScriptCommand& cmd,
     }
     return true;
   }
-  if (word == "tap") {
-    cmd.kind = K::Tap;
+  if (word == "tap" && TakePoint(rest, cmd)) return true;
+  if (word == "tap" || word == "doubletap" || word == "direct-tap") {
+    cmd.kind = word == "tap" ? K::Tap : word == "doubletap" ? K::DoubleTap : K::DirectTap;
     if (!WholeName(rest, cmd.target, error)) {
-      error = "tap: " + error;
+      error = std::string(word) + ": " + error;
       return false;
     }
     return true;

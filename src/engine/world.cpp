@@ -399,6 +399,8 @@ void World::RunSceneLoad() {
   RunDestroys();
   sceneName_ = name;
   events_.Emit("scene", {{"name", name}});
+  // A scene starts with input on, as under a fresh UI camera; one built switched off turns it off.
+  input_->SetEnabled(true);
   auto builder = scenes_.find(name)->second;
   {
     Construction building(*this);
@@ -492,6 +494,8 @@ void World::Pause(bool paused) {
   events_.Emit(paused ? "pause" : "resume");
   for (auto& c : LiveComponents(false))
     if (c->alive()) c->OnApplicationPause(paused);
+  // As a phone's store does: what the game left unsaved reaches the file before the app may die.
+  if (paused) prefs_->SavePending();
 }
 
 }  // namespace engine

@@ -122,7 +122,8 @@ class World {
   long long frame() const { return frame_; }
   void SetDeltaTime(double dt) { config_.deltaTime = dt; }
 
-  // Delivers the application pause/resume hook to every live component.
+  // Delivers the application pause/resume hook to every live component; a pause then saves the
+  // preferences left unsaved.
   void Pause(bool paused);
 
   // ---- services

@@ -61,17 +61,6 @@ GameObject* MessageButton(World& world, const std::string& name, GameObject* par
   return button;
 }
 
-// Sounds and music every stage's audio object carries.
-std::vector<std::pair<std::string, double>> CommonAudio() {
-  std::vector<std::pair<std::string, double>> items;
-  for (const char* sound : {"subtitle", "cancel", "view", "doki", "kodou", "monster_surprise", "jyousyou",
-                            "gameover", "kaifuku", "message", "item", "button", "itemselect", "kakon1", "start",
-                            "clear"})
-    items.emplace_back(sound, 0.4);
-  for (const char* music : {"bgm_main", "bgm_shiniki", "roten"}) items.emplace_back(music, 60.0);
-  return items;
-}
-
 void RegisterStageTemplates(World& world) {
   // The plain full-screen texture: fade textures, front images, the red pulse. No collider, so a
   // transparent copy left behind never catches taps.
@@ -136,7 +125,7 @@ void RegisterStageTemplates(World& world) {
   });
   for (int stage = 0; stage <= 7; ++stage) {
     std::string path = ScriptSet::AudioTemplate(stage);
-    world.RegisterTemplate(path, [](GameObject& root) { root.AddComponent<StageAudio>()->items = CommonAudio(); });
+    world.RegisterTemplate(path, [](GameObject& root) { root.AddComponent<StageAudio>()->items = StageCommonAudio(); });
   }
 }
 
@@ -254,32 +243,23 @@ void BuildSceneGame(World& world) {
 
 }  // namespace
 
+// Sounds and music every stage's audio object carries.
+std::vector<std::pair<std::string, double>> StageCommonAudio() {
+  std::vector<std::pair<std::string, double>> items;
+  for (const char* sound : {"subtitle", "cancel", "view", "doki", "kodou", "monster_surprise", "jyousyou",
+                            "gameover", "kaifuku", "message", "item", "button", "itemselect", "kakon1", "start",
+                            "clear"})
+    items.emplace_back(sound, 0.4);
+  for (const char* music : {"bgm_main", "bgm_shiniki", "roten"}) items.emplace_back(music, 60.0);
+  return items;
+}
+
 void RegisterSceneGame(World& world) {
   RegisterViewTemplates(world);
   RegisterBarTemplates(world);
   RegisterScreenTemplates(world);
   RegisterStageTemplates(world);
   world.RegisterScene(kSceneGame, BuildSceneGame);
-}
-
-void RegisterPlainRooms(World& world) {
-  std::vector<std::string> rooms = {"bgBlack"};
-  for (int n = 3; n <= 28; ++n) rooms.push_back((n < 10 ? "bg0" : "bg") + std::to_string(n));
-  for (const auto& room : rooms) {
-    world.RegisterTemplate("Prefabs/BG/" + room, [room](GameObject& root) {
-      root.tag = room;
-      FullScreenTexture(root)->SetTexture("BG/" + room);
-      // The room's own ways on, left and right, clear of the navigation arrows under them.
-      float x = -250;
-      for (const char* arrow : {"Go_Navigation", "Go_Navigation01"}) {
-        GameObject* a = root.world().CreateObject(arrow, &root);
-        AddSprite(a, "Atlas_GameUI", "arrow", 5, 80, 80);
-        Place(a, x, 200);
-        x = -x;
-        a->AddComponent<engine::BoxCollider>();
-      }
-    });
-  }
 }
 
 }  // namespace game

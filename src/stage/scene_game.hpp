@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class World;
@@ -12,10 +15,10 @@ inline constexpr const char* kTextureTemplate = "Prefabs/GameScene/Texture";
 
 // Registers the game scene "SceneGame" and every template it and the stage engine create
 // ("Prefabs/GameScene/...", "PrefabsCommon/...", "Prefabs/Audio/...", and those of the window,
-// the bars and the screens). Room templates ("Prefabs/BG/...") belong to the stage content;
-// RegisterPlainRooms adds plain ones (tagged with the room, with both vertical arrows) for
-// tests and the driver.
+// the bars and the screens). Room templates ("Prefabs/BG/...") belong to the stage content.
 void RegisterSceneGame(engine::World& world);
-void RegisterPlainRooms(engine::World& world);
+// The sounds and music (item, length in seconds) that every stage's audio object carries; a
+// stage's own audio template adds its sounds to these.
+std::vector<std::pair<std::string, double>> StageCommonAudio();
 
 }  // namespace game

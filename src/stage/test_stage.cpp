@@ -1,6 +1,7 @@
 #include "stage/test_stage.hpp"
 
 #include "engine/audio.hpp"
+#include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/global_data.hpp"
@@ -10,6 +11,38 @@
 #include "stage/script_set.hpp"
 
 namespace game {
+
+namespace {
+
+// Plain rooms for the test stage: tagged with the room, its picture, and both vertical arrows.
+void RegisterPlainRooms(engine::World& world) {
+  std::vector<std::string> rooms = {"bgBlack"};
+  for (int n = 3; n <= 28; ++n) rooms.push_back((n < 10 ? "bg0" : "bg") + std::to_string(n));
+  for (const auto& room : rooms) {
+    world.RegisterTemplate("Prefabs/BG/" + room, [room](engine::GameObject& root) {
+      root.tag = room;
+      auto* picture = root.AddComponent<engine::Texture>();
+      picture->width = engine::kScreenWidth;
+      picture->height = engine::kScreenHeight;
+      picture->SetTexture("BG/" + room);
+      // The room's own ways on, left and right, clear of the navigation arrows under them.
+      float x = -250;
+      for (const char* arrow : {"Go_Navigation", "Go_Navigation01"}) {
+        engine::GameObject* a = root.world().CreateObject(arrow, &root);
+        auto* s = a->AddComponent<engine::Sprite>();
+        s->atlas = "Atlas_GameUI";
+        s->spriteName = "arrow";
+        s->depth = 5;
+        s->width = s->height = 80;
+        a->localPosition = {x, 200, 0};
+        x = -x;
+        a->AddComponent<engine::BoxCollider>();
+      }
+    });
+  }
+}
+
+}  // namespace
 
 void TestStage::Start() {
   mCurrentStage = kStage;

@@ -22,6 +22,10 @@ TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
       {{"--headless", "--seed", "-4"}, "", "--seed needs a whole number"},
       {{"--headless", "--script"}, "", "--script needs a value"},
       {{"--headless", "--scene", "Nowhere"}, "", "no scene named Nowhere"},
+      {{"--headless", "--stage", "8"}, "", "--stage needs a stage number from 0 to 7"},
+      {{"--headless", "--stage", "one"}, "", "--stage needs a stage number"},
+      {{"--headless", "--stage", "1", "--test-stage"}, "", "--stage excludes"},
+      {{"--headless", "--stage", "1", "--scene", "Demo"}, "", "--stage excludes"},
       {{"--script", "-"}, "frames 1\n", "--headless"},  // no window in the test build
       {{}, "", "--headless"},
       {{"--headless", "--script", TempPath("absent.txt")}, "", "cannot read the script"},

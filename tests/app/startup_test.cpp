@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/run_driver.hpp"
+#include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
 
 namespace {
 
@@ -16,6 +18,22 @@ TEST(StartUp, ReachesTheTitleHalfASecondAfterLaunch) {
   EXPECT_EQ(scenes[1]["name"], "SceneTitle");
   double launch = scenes[0]["t"], title = scenes[1]["t"];
   EXPECT_NEAR(title - launch, 0.5, 1.0 / 60 + 1e-9);
+}
+
+// As the stage select does: the managers come up, then the game scene loads on that stage.
+TEST(StartUp, StageOptionGoesFromTheStartUpSceneToTheGameOnThatStage) {
+  for (int stage : {0, 5, 7}) {
+    app::Options options;
+    options.headless = true;
+    options.stage = stage;
+    auto world = app::MakeWorld(options);
+    world->RunFor(0.4);
+    EXPECT_EQ(world->sceneName(), "SceneInit");
+    world->RunFor(0.2);
+    EXPECT_EQ(world->sceneName(), "SceneGame");
+    ASSERT_NE(game::AppManager::instance(), nullptr);
+    EXPECT_EQ(game::AppManager::instance()->iChallengeStgNum(), stage);
+  }
 }
 
 }  // namespace
@@ -48,6 +66,50 @@ TEST(TestStageScript, ExcludesAnotherStartScene) {
   auto r = RunDriver({"--headless", "--test-stage", "--scene", "Demo"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("exclude each other"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// The review flag is written without a save; however the run ends, it must be in the file that
+// the next launch reads.
+TEST(RunEnd, WhatIsUnsavedReachesTheSaveFile) {
+  struct Case {
+    const char* name;
+    std::string script;  // empty: the window front end
+  };
+  const Case cases[] = {
+      {"end of the script", "frames 2\nsend AppManager SetIsReviewed\nframes 2\n"},
+      {"quit line", "send AppManager SetIsReviewed\nquit\nframes 2\n"},
+      {"window closed", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string save = TempPath("run_end.save");
+    std::istringstream in(c.script);
+    std::ostringstream out, err;
+    int code = 0;
+    if (c.script.empty()) {
+      code = app::RunApp({"--save", save}, in, out, err, [](engine::World& world) {
+        world.Step();
+        world.SendMessage(world.Find("AppManager"), "SetIsReviewed");
+        world.Step();
+        return 0;  // the player closed the window
+      });
+    } else {
+      code = app::RunApp({"--headless", "--save", save, "--script", "-"}, in, out, err);
+    }
+    ASSERT_EQ(code, 0) << err.str();
+    // The next launch's view of the file.
+    auto file = json::parse(ReadFile(save), nullptr, false);
+    ASSERT_TRUE(file.is_object()) << ReadFile(save);
+    EXPECT_EQ(file["values"]["User.Review"], (json{{"int", 1}}));
+    fs::remove(save);
+    fs::remove(save + ".bak");
+  }
 }
 
 }  // namespace

@@ -1,8 +1,40 @@
+#include "content/rooms/rooms_outside.hpp"
+
 #include "content/content.hpp"
+#include "content/rooms/bg08.hpp"
+#include "content/rooms/bg09.hpp"
+#include "content/rooms/bg10.hpp"
+#include "content/rooms/bg12.hpp"
+#include "content/rooms/bg13.hpp"
+#include "content/rooms/bg15.hpp"
+#include "content/rooms/bg16.hpp"
+#include "content/rooms/bg17.hpp"
+#include "engine/ui/ui.hpp"
 
 namespace game {
 
-void RegisterRoomsOutside(engine::World&) {}
+using engine::GameObject;
+
+GameObject* AddCollectible(GameObject& parent, const std::string& name, const std::string& sprite, float x,
+                           float y) {
+  GameObject* object = engine::AddSpriteChild(parent, name, "Atlas_GameUI", sprite, 21, 80, 80)->gameObject();
+  object->localPosition = {x, y, 0};
+  object->AddComponent<engine::BoxCollider>();
+  object->SetActive(false);
+  return object;
+}
+
+void RegisterRoomsOutside(engine::World& world) {
+  RegisterBg08(world);
+  RegisterBg09(world);
+  RegisterBg10(world);
+  RegisterBg12(world);
+  RegisterBg13(world);
+  RegisterBg15(world);
+  RegisterBg16(world);
+  RegisterBg17(world);
+}
+
 void RoomsOutsideOpened(std::vector<OpenedIndex>&) {}
 
 }  // namespace game

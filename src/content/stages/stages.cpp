@@ -1,8 +1,17 @@
 #include "content/content.hpp"
+#include "content/stages/stage0.hpp"
+#include "content/stages/stage_frame.hpp"
 
 namespace game {
 
-void RegisterStages(engine::World&) {}
-void StagesOpened(std::vector<OpenedIndex>&) {}
+void RegisterStages(engine::World& world) {
+  RegisterStageFrame(world);
+  RegisterStage0(world);
+}
+
+void StagesOpened(std::vector<OpenedIndex>& out) {
+  Stage0Opened(out);
+  StageFrameOpened(out);
+}
 
 }  // namespace game

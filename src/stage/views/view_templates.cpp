@@ -135,6 +135,10 @@ BottomViewObjects BuildBottomView(GameObject* parent, const BottomViewOptions& o
   auto make = [&world](const std::string& name, GameObject* under) { return world.CreateObject(name, under); };
 
   out.root = make("BottomView", parent);
+  // A bare screen-sized widget: what room buttons anchor to so they keep their place against the bar.
+  auto* area = out.root->AddComponent<engine::Widget>();
+  area->width = engine::kScreenWidth;
+  area->height = engine::kScreenHeight;
   auto* view = out.root->AddComponent<BottomViewController>();
   out.controller = view;
 

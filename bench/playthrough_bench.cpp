@@ -1,0 +1,71 @@
+// CPU time to play each walkthrough on the virtual clock, from the start-up scene to the stage
+// clear, the run's own checks included. Until the stages ship, the test stage's fixture
+// walkthrough stands in.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver.hpp"
+#include "app/walkthrough.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Play {
+  std::string name;
+  app::Options options;
+};
+
+std::vector<Play> Plays() {
+  std::vector<Play> plays;
+  fs::path assets(HOTSPRING_ASSETS_DIR);
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(assets / "walkthroughs", ec))
+    if (e.path().extension() == ".txt") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    Play p{f.stem().string(), {}};
+    p.options.walkthrough = f.string();
+    p.options.assets = assets.string();
+    plays.push_back(p);
+  }
+  fs::path fixture = assets / ".." / "tests" / "app" / "walkthrough_fixture";
+  Play test{"test_stage", {}};
+  test.options.walkthrough = (fixture / "stage1.txt").string();
+  test.options.assets = fixture.string();
+  test.options.testStage = true;
+  plays.push_back(test);
+  return plays;
+}
+
+bool PlayOnce(const Play& p) {
+  std::ostringstream out, err;
+  return app::RunWalkthrough(p.options, out, err) == 0;
+}
+
+void BM_Playthrough(benchmark::State& state, const Play& play) {
+  for (auto _ : state)
+    if (!PlayOnce(play)) state.SkipWithError("the walkthrough did not clear its stage");
+}
+
+void BM_AllPlaythroughs(benchmark::State& state, const std::vector<Play>& plays) {
+  for (auto _ : state)
+    for (const auto& p : plays)
+      if (!PlayOnce(p)) state.SkipWithError(("did not clear: " + p.name).c_str());
+}
+
+const bool registered = [] {
+  static const std::vector<Play> plays = Plays();
+  for (const auto& p : plays)
+    benchmark::RegisterBenchmark(("Playthrough/" + p.name).c_str(), BM_Playthrough, p)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Playthrough/all", BM_AllPlaythroughs, plays)->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "app/walkthrough.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/driver.hpp"
+#include "foundation/game_const.hpp"
+#include "stage/test_stage.hpp"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> out;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool ReadFile(const fs::path& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  text.assign(std::istreambuf_iterator<char>(file), {});
+  return !file.bad();
+}
+
+}  // namespace
+
+bool ParseWalkthroughHeader(std::string_view text, WalkthroughHeader& header, std::string& error) {
+  header = {};
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  auto words = Words(text.substr(0, text.find('\n')));
+  if (words.size() < 3 || words[0] != "#" || words[1] != "seed") {
+    error = "the first line must be \"# seed N\" or \"# seed N save saves/FILE.json\"";
+    return false;
+  }
+  const std::string& seed = words[2];
+  auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), header.seed);
+  if (ec != std::errc() || end != seed.data() + seed.size()) {
+    error = "the seed must be a whole number >= 0, not " + seed;
+    return false;
+  }
+  if (words.size() == 5 && words[3] == "save") {
+    header.save = words[4];
+  } else if (words.size() != 3) {
+    error = "after the seed the first line may only hold \"save FILE\"";
+    return false;
+  }
+  return true;
+}
+
+int WalkthroughStage(const std::string& path) {
+  std::string stem = fs::path(path).stem().string();
+  if (fs::path(path).extension() != ".txt" || stem.size() != 6 || stem.rfind("stage", 0) != 0) return -1;
+  char digit = stem[5];
+  return digit >= '0' && digit <= '7' ? digit - '0' : -1;
+}
+
+std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& events, const std::string& debugLog,
+                                             const std::string& saveText) {
+  std::vector<std::string> failures;
+  bool cleared = false;
+  std::istringstream lines(events);
+  for (std::string line; std::getline(lines, line);) {
+    auto e = nlohmann::json::parse(line, nullptr, false);
+    if (!e.is_object()) {
+      failures.push_back("event log line not understood: " + line);
+      continue;
+    }
+    std::string ev = e.value("ev", "");
+    if (ev == "stage_clear" && e.value("stage", -1) == stage) cleared = true;
+    if (ev == "script")
+      failures.push_back("script line " + std::to_string(e.value("line", 0)) + ": " + e.value("error", ""));
+  }
+  if (!cleared) failures.push_back("no stage_clear event for stage " + std::to_string(stage));
+
+  std::istringstream log(debugLog);
+  for (std::string line; std::getline(log, line);)
+    if (line.rfind("[error]", 0) == 0) failures.push_back("debug log: " + line);
+
+  // The last stage opens nothing after it, so its clear leaves the save as it was.
+  if (stage < 7) {
+    auto save = nlohmann::json::parse(saveText, nullptr, false);
+    std::string list;
+    if (save.is_object() && save.contains("values")) {
+      auto& values = save["values"];
+      auto entry = values.find(game::GameConst::User_Stage_Clear);
+      if (entry != values.end() && entry->is_object()) list = entry->value("string", "");
+    }
+    std::vector<std::string> flags;
+    std::stringstream parts(list);
+    for (std::string flag; std::getline(parts, flag, ':');) flags.push_back(flag);
+    if (static_cast<size_t>(stage) >= flags.size() || flags[static_cast<size_t>(stage)] != "1")
+      failures.push_back(std::string("the save data does not record stage ") + std::to_string(stage) +
+                         " as cleared (" + game::GameConst::User_Stage_Clear + " = \"" + list + "\")");
+  }
+  return failures;
+}
+
+int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err) {
+  const std::string& file = options.walkthrough;
+  std::string text, error;
+  if (!ReadFile(file, text)) {
+    err << "hotspring: cannot read the walkthrough " << file << '\n';
+    return 2;
+  }
+  WalkthroughHeader header;
+  if (!ParseWalkthroughHeader(text, header, error)) {
+    err << "hotspring: " << file << ":1: " << error << '\n';
+    return 2;
+  }
+  int stage = WalkthroughStage(file);
+  if (stage < 0 || (options.testStage && stage != game::TestStage::kStage)) {
+    err << "hotspring: " << file << ": a walkthrough is named after the stage it plays, stage0.txt to stage7.txt"
+        << (options.testStage ? " (the test stage is stage 1)" : "") << '\n';
+    return 2;
+  }
+
+  // The run writes its progress into a copy, so the shipped save stays as it is.
+  fs::path save = fs::temp_directory_path() /
+                  ("hotspring_walkthrough_" + std::to_string(::getpid()) + "_stage" + std::to_string(stage) + ".json");
+  std::error_code ec;
+  fs::remove(save, ec);
+  if (!header.save.empty()) {
+    fs::path from = fs::path(file).parent_path() / header.save;
+    if (!fs::copy_file(from, save, fs::copy_options::overwrite_existing, ec)) {
+      err << "hotspring: " << file << ": cannot copy the save " << from.string() << '\n';
+      return 2;
+    }
+  }
+
+  std::vector<std::string> args = {"--headless", "--seed", std::to_string(header.seed), "--save", save.string(),
+                                   "--script", file, "--events", "-"};
+  if (options.testStage) {
+    args.push_back("--test-stage");
+  } else {
+    args.insert(args.end(), {"--stage", std::to_string(stage)});
+  }
+  if (!options.assets.empty()) args.insert(args.end(), {"--assets", options.assets});
+  std::istringstream in;
+  std::ostringstream events, debugLog;
+  int code = RunApp(args, in, events, debugLog);
+  std::string saveText;
+  ReadFile(save, saveText);
+  fs::remove(save, ec);
+  if (code != 0) {
+    err << debugLog.str();
+    return 2;
+  }
+
+  auto failures = CheckWalkthroughRun(stage, events.str(), debugLog.str(), saveText);
+  for (const auto& f : failures) out << file << ": " << f << '\n';
+  if (failures.empty()) out << file << ": stage " << stage << " cleared\n";
+  return failures.empty() ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#include "content/rooms/bg11.hpp"
+
+#include <memory>
+
+#include "engine/ui/input.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/ui/ui.hpp"
+#include "foundation/message_buttons.hpp"
+#include "stage/stage_ui.hpp"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+
+void Show(const engine::Ref<GameObject>& object, bool on) {
+  if (auto* o = object.get()) o->SetActive(on);
+}
+
+}  // namespace
+
+void bg11::Awake() {
+  // Closing joins the open door's handlers; opening replaces the closed door's.
+  room::OnTap(goDoorOpen.get(), [this] {
+    Show(goDoorOpen, false);
+    Show(goDoorClose, true);
+    Show(goClosetTorriger, false);
+  });
+  ui::ReplaceTap(goDoorClose.get(), [this] {
+    Show(goDoorOpen, true);
+    Show(goDoorClose, false);
+    Show(goClosetTorriger, true);
+  });
+}
+
+void bg11::SetupClosetTorriger(room::Callback callback) { room::OnTap(goClosetTorriger.get(), std::move(callback)); }
+
+void bg11::ShowScroll() {
+  room::NewTexture(world(), {mTexturePrefabsRef}, gameObject(), "bg11_kakejiku");
+}
+
+void bg11::Setup_Stage03_Picture(bool tappedBefore, room::Callback onFirstTap, room::Callback onLaterTap) {
+  GameObject* scroll = oPictureTrigger.get();
+  if (auto* notice = scroll ? scroll->GetComponent<ButtonShowNotify>() : nullptr) world().Destroy(notice);
+  if (tappedBefore) ShowScroll();
+  auto tapped = std::make_shared<bool>(tappedBefore);
+  room::OnTap(scroll, [this, tapped, onFirstTap = std::move(onFirstTap), onLaterTap = std::move(onLaterTap)] {
+    if (*tapped) {
+      if (onLaterTap) onLaterTap();
+      return;
+    }
+    *tapped = true;
+    ShowScroll();
+    if (onFirstTap) onFirstTap();
+  });
+}
+
+const engine::MethodTable& bg11::Methods() const {
+  static const engine::MethodTable table = [this] {
+    engine::MethodTable t(&this->ExtendedBehavior::Methods());
+    t.Add("SetupKitan", &bg11::SetupKitan);
+    return t;
+  }();
+  return table;
+}
+
+void RegisterBg11(engine::World& world) {
+  world.RegisterTemplate("Prefabs/BG/bg11", [](GameObject& root) {
+    room::RoomRoot(root, "bg11");
+    GameObject* scroll = room::AddTrigger(root, "oPictureTrigger", -180, 160, 160, 420, true);
+    room::AddNotice(scroll, kScrollNotice);
+    // The closet starts shut; the tap area inside shows only while it stands open.
+    GameObject* open = engine::AddSpriteChild(root, "goDoorOpen", "Atlas_BG11", "bg11_door_open", 2, 300, 520)->gameObject();
+    open->localPosition = {150, 0, 0};
+    open->AddComponent<engine::BoxCollider>();
+    open->SetActive(false);
+    GameObject* close = engine::AddSpriteChild(root, "goDoorClose", "Atlas_BG11", "bg11_door_close", 2, 300, 520)->gameObject();
+    close->localPosition = {150, 0, 0};
+    close->AddComponent<engine::BoxCollider>();
+    GameObject* inside = room::AddTrigger(root, "goClosetTorriger", 150, -40, 200, 300);
+    GameObject* kitan = room::AddCollectible(root, "goKitan", 150, -200);
+    auto* script = root.AddComponent<bg11>();
+    script->oPictureTrigger = scroll;
+    script->goDoorOpen = open;
+    script->goDoorClose = close;
+    script->goClosetTorriger = inside;
+    script->goKitan = kitan;
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "app/run_driver.hpp"
+#include "app/walkthrough.hpp"
+
+namespace {
+
+using namespace app_test;
+
+std::string Fixture() { return std::string(HOTSPRING_ASSETS_DIR) + "/../tests/app/walkthrough_fixture"; }
+
+TEST(WalkthroughHeader, FirstLineGivesSeedAndSave) {
+  struct Case {
+    std::string text;
+    bool ok;
+    uint64_t seed;
+    std::string save;
+  };
+  const std::vector<Case> cases = {
+      {"# seed 7\nwait 1\n", true, 7, ""},
+      {"# seed 7 save saves/after-stage-6.json\n", true, 7, "saves/after-stage-6.json"},
+      {"\xEF\xBB\xBF#  seed 0\r\n", true, 0, ""},
+      {"wait 1\n# seed 7\n", false, 0, ""},
+      {"# seed\n", false, 0, ""},
+      {"# seed x7\n", false, 0, ""},
+      {"# seed 7 save\n", false, 0, ""},
+      {"# seed 7 load saves/a.json\n", false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    app::WalkthroughHeader h;
+    std::string error;
+    EXPECT_EQ(app::ParseWalkthroughHeader(c.text, h, error), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(h.seed, c.seed) << c.text;
+    EXPECT_EQ(h.save, c.save) << c.text;
+  }
+  EXPECT_EQ(app::WalkthroughStage("assets/walkthroughs/stage2.txt"), 2);
+  EXPECT_EQ(app::WalkthroughStage("stage8.txt"), -1);
+  EXPECT_EQ(app::WalkthroughStage("stage1.json"), -1);
+  EXPECT_EQ(app::WalkthroughStage("stage12.txt"), -1);
+}
+
+TEST(WalkthroughCheck, EachMissingProofIsOneFailure) {
+  const std::string clear = R"({"ev":"stage_clear","frame":9,"stage":2,"t":1})" "\n";
+  const std::string saved = R"({"version":1,"values":{"User.Stage_Clear":{"string":"1:1:1:0:0:0:0:0"}}})";
+  struct Case {
+    int stage;
+    std::string events, log, save;
+    std::string failure;  // empty: passes
+  };
+  const std::vector<Case> cases = {
+      {2, clear, "[info] fine\n", saved, ""},
+      {2, R"({"ev":"stage_clear","frame":9,"stage":1,"t":1})" "\n", "", saved, "no stage_clear event for stage 2"},
+      {2, clear + R"({"ev":"script","error":"no object named Kettle","frame":3,"line":4,"t":0})" "\n", "", saved,
+       "script line 4: no object named Kettle"},
+      {2, clear, "[warning] slow\n[error] no room tagged bg05\n", saved, "debug log: [error] no room tagged bg05"},
+      {3, R"({"ev":"stage_clear","frame":9,"stage":3,"t":1})" "\n", "", saved, "does not record stage 3"},
+      {2, clear, "", "", "does not record stage 2"},
+      // The last stage opens nothing after it, so its save stays as it was.
+      {7, R"({"ev":"stage_clear","frame":9,"stage":7,"t":1})" "\n", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    auto failures = app::CheckWalkthroughRun(c.stage, c.events, c.log, c.save);
+    if (c.failure.empty()) {
+      EXPECT_TRUE(failures.empty()) << failures.at(0);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.failure;
+    EXPECT_NE(failures[0].find(c.failure), std::string::npos) << failures[0];
+  }
+}
+
+// The runner end to end, on the test stage with tables whose first conversation clears it.
+TEST(WalkthroughRun, PlaysFromACopyOfItsSaveToTheClear) {
+  std::string save = Fixture() + "/saves/after-stage-0.json";
+  std::string before = ReadFile(save);
+  auto r = RunDriver({"--walkthrough", Fixture() + "/stage1.txt", "--test-stage", "--assets", Fixture()});
+  EXPECT_EQ(r.code, 0) << r.events << r.err;
+  EXPECT_NE(r.events.find("stage1.txt: stage 1 cleared"), std::string::npos) << r.events;
+  EXPECT_EQ(ReadFile(save), before);  // the shipped save is only read
+}
+
+TEST(WalkthroughRun, ARunThatDoesNotClearFailsWithOneLineEach) {
+  auto r = RunDriver({"--walkthrough", Fixture() + "/stuck/stage1.txt", "--test-stage", "--assets", Fixture()});
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.events.find("script line 3: no object named Nobody"), std::string::npos) << r.events;
+  EXPECT_NE(r.events.find("no stage_clear event for stage 1"), std::string::npos) << r.events;
+  EXPECT_NE(r.events.find("does not record stage 1"), std::string::npos) << r.events;
+
+  auto bad = RunDriver({"--walkthrough", Fixture() + "/saves/after-stage-0.json"});
+  EXPECT_EQ(bad.code, 2);
+}
+
+TEST(ContentCheckCommand, ExitsOneWithALinePerFindingAndZeroWhenClean) {
+  auto clean = RunDriver({"--check-content"});
+  EXPECT_EQ(clean.code, 0) << clean.events;
+  // The fixture has none of the house's tables, so what the prologue opens dangles.
+  auto r = RunDriver({"--check-content", "--assets", std::string(HOTSPRING_ASSETS_DIR) + "/../tests/content/checker_fixture"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.events.find("Stage0.CustomFunc00 opens Stage0 \"1\": no table Stage0.csv\n"), std::string::npos)
+      << r.events;
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "content/stages/stage_frame.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/world.hpp"
+#include "foundation/app_manager.hpp"
+#include "foundation/pp_manager.hpp"
+#include "foundation/startup.hpp"
+#include "stage/bars/timer_progress_bar_controller.hpp"
+#include "stage/scene_game.hpp"
+#include "stage/script_set.hpp"
+#include "stage/views/bottom_view_controller.hpp"
+
+namespace content_test {
+
+using engine::GameObject;
+using game::StageScene;
+
+// A room with both collectibles, shown only after the normal end as the room scripts do.
+class ProbeRoom : public engine::Component {
+ public:
+  engine::Ref<GameObject> goKitan, goKifuda;
+  void SetupKitan(bool show) { Show(goKitan, show); }
+  void SetupKifuda(bool show) { Show(goKifuda, show); }
+
+ private:
+  static void Show(const engine::Ref<GameObject>& obj, bool show) {
+    auto* pp = game::PPManager::instance();
+    if (obj && pp && pp->isNormalEndGet()) obj->SetActive(show);
+  }
+};
+
+// The frame of stage n with room cases that only record, and optionally offer the collectibles.
+class ProbeStage : public game::StageFrame {
+ public:
+  int number = 1;
+  bool offer = false;
+  void Window(GameObject*) { ++windowRoom; }
+  static inline int cleanUps = 0;
+  engine::Ref<GameObject> placed;
+  GameObject* Place() { return PlaceObject(placed, "Prefabs/GameScene/KitanGet", holder_top()); }
+  void Unplace() { DelPlaced(placed); }
+  std::vector<std::string> cases;  // "Scene01 bg04"
+  int windowRoom = 0;              // the bg04 case of the case table
+
+  int StageNumber() const override { return number; }
+  GameObject* Shown(std::string_view tag) { return ShownRoom(tag, "Probe"); }
+  void WoodenTag(int n) { ShowWoodenTag(n); }
+  template <class Room>
+  void OfferTo(Room* room) {
+    OfferEDItem(room);
+  }
+
+ protected:
+  void CleanUp() override {
+    ++cleanUps;
+    Unplace();
+  }
+  GameObject* holder_top() { return mSceneGameController ? mSceneGameController->goTopObj.get() : nullptr; }
+  void RoomCase(StageScene phase, const std::string& room, GameObject* obj) override {
+    cases.push_back("Scene0" + std::to_string(static_cast<int>(phase) + 1) + " " + room);
+    RunCase<ProbeStage>(*this, {{"bg04", &ProbeStage::Window}}, room, obj);
+    if (!offer) return;
+    auto* r = obj->GetComponent<ProbeRoom>();
+    OfferEDItem(r);
+    OfferProfileCard(r);
+  }
+};
+
+inline std::string FixtureAssets() {
+  return (std::filesystem::path(__FILE__).parent_path() / "assets").string();
+}
+
+inline void RegisterProbeRooms(engine::World& world) {
+  std::vector<std::string> rooms = {"bgBlack"};
+  for (int n = 3; n <= 28; ++n) rooms.push_back((n < 10 ? "bg0" : "bg") + std::to_string(n));
+  for (const auto& room : rooms)
+    world.RegisterTemplate("Prefabs/BG/" + room, [room](GameObject& root) {
+      root.tag = room;
+      auto* probe = root.AddComponent<ProbeRoom>();
+      for (const char* name : {"Kitan", "Kifuda"}) {
+        GameObject* item = root.world().CreateObject(name, &root);
+        auto* sprite = item->AddComponent<engine::Sprite>();
+        sprite->depth = 20;
+        sprite->width = sprite->height = 80;
+        item->AddComponent<engine::BoxCollider>();
+        item->SetActive(false);
+        (std::string(name) == "Kitan" ? probe->goKitan : probe->goKifuda) = item;
+      }
+    });
+}
+
+// A headless world on the assets with the kept managers and the game scene; each test has its
+// own save file, and no stage stays registered after it.
+class ContentTest : public ::testing::Test {
+ public:
+  explicit ContentTest(std::string assets) : world(Config(std::move(assets))) {
+    managers = game::BuildManagerObject(world);
+    world.DontDestroyOnLoad(managers);
+    game::RegisterFoundationTemplates(world);
+    game::RegisterSceneGame(world);
+  }
+  ~ContentTest() override {
+    game::StageRegistry::Clear();
+    std::error_code ec;
+    std::filesystem::remove(world.config().savePath, ec);
+  }
+
+  static engine::WorldConfig Config(std::string assets) {
+    static std::atomic<int> counter{0};
+    engine::WorldConfig c;
+    c.assetsRoot = std::move(assets);
+    c.savePath = (std::filesystem::temp_directory_path() /
+                  ("hs_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
+                     .string();
+    return c;
+  }
+
+  // "SceneGame" for the stage; the scene is there after this frame.
+  void LoadScene(int stage) {
+    game::AppManager::instance()->iChallengeStgNum(stage);
+    world.LoadScene(game::kSceneGame);
+    world.Step();
+  }
+  void RunFor(double seconds) {
+    double end = world.time() + seconds;
+    while (world.time() + 1e-9 < end) world.Step();
+  }
+  game::SceneGameController* holder() const {
+    return world.FindWithTag("SceneManager")->GetComponent<game::SceneGameController>();
+  }
+  std::vector<std::string> Names(const std::string& ev, const std::string& key = "name") {
+    std::vector<std::string> out;
+    for (auto& e : world.events().Of(ev)) out.push_back(e.value(key, std::string()));
+    return out;
+  }
+  int Count(const std::string& ev) { return static_cast<int>(world.events().Of(ev).size()); }
+  bool Logged(const std::string& part) {
+    for (const auto& line : world.log().lines())
+      if (line.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  engine::World world;
+  GameObject* managers = nullptr;
+};
+
+// The fixture tables with probe rooms and probe stages 1..7.
+class FrameTest : public ContentTest {
+ public:
+  FrameTest() : ContentTest(FixtureAssets()) {
+    RegisterProbeRooms(world);
+    for (int n = 1; n <= 7; ++n)
+      game::StageRegistry::Register(n, [n](GameObject& o) -> game::StageBase* {
+        auto* probe = o.AddComponent<ProbeStage>();
+        probe->number = n;
+        return probe;
+      });
+  }
+
+  // Plays the stage to the end of its start title; no random monsters.
+  void Load(int stage) {
+    LoadScene(stage);
+    RunFor(6.0);
+    stage_()->bRandomMeet = false;
+  }
+
+  ProbeStage* stage_() const {
+    auto* sm = world.FindWithTag("SceneManager");
+    return sm ? sm->GetComponent<ProbeStage>() : nullptr;
+  }
+  float gaugeValue() const { return holder()->mProgressBar->CurrentProgressBarValue(); }
+  // Gauge steps since the value `before`.
+  int StepsSince(float before) const {
+    return static_cast<int>(std::lround((before - gaugeValue()) / game::GlobalData::fDamageViewChange));
+  }
+  std::string Header() const { return holder()->sp_RoomName->spriteName; }
+  GameObject* ShownRoom() const {
+    auto* bg = holder()->goTextureBG->gameObject();
+    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
+  }
+};
+
+}  // namespace content_test
