@@ -8,9 +8,8 @@ class World;
 
 namespace game {
 
-// The addresses and share texts of the game: the store page, the inquiry mail, the maker's page,
-// the crash-report project and what a share says. They live in data files, not in code.
-struct SocialSettings {
+// What a share says and where the store page and the inquiry mail go.
+struct ShareSettings {
   std::string Android_URL;
   std::string iOS_URL;
   std::string email;
@@ -19,6 +18,11 @@ struct SocialSettings {
   std::vector<std::string> PicturePath{""};
   // The share pictures' folder inside the assets, ending in "/".
   std::string MainPath = "Share/";
+};
+
+// The game's addresses and share texts, with the maker's page and the crash-report project.
+// They live in data files, not in code.
+struct SocialSettings : ShareSettings {
   std::string makerURL;
   std::string crashReportProject;
 };

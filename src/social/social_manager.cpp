@@ -18,16 +18,6 @@ constexpr const char* kPictureCopy = "PicSNSimg";
 constexpr double kPictureTimeOut = 10;
 }  // namespace
 
-void SocialManager::Apply(const SocialSettings& s) {
-  Android_URL = s.Android_URL;
-  iOS_URL = s.iOS_URL;
-  email = s.email;
-  HashTag = s.HashTag;
-  PushText = s.PushText;
-  PicturePath = s.PicturePath;
-  MainPath = s.MainPath;
-}
-
 void SocialManager::Awake() {
   if (myInstance && myInstance.get() != this) {
     world().Destroy(gameObject());

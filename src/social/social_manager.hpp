@@ -6,6 +6,7 @@
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
+#include "screens/social_settings.hpp"
 
 namespace engine {
 class WebRequest;
@@ -14,20 +15,11 @@ class World;
 
 namespace game {
 
-struct SocialSettings;
-
 // Sharing, the store's review page and the inquiry mail; one object kept across scene loads. One
 // share is prepared at a time: its picture (a packaged one copied beside the save data, or a
 // screenshot) is written before the share sheet gets it.
-class SocialManager : public engine::Component {
+class SocialManager : public engine::Component, public ShareSettings {
  public:
-  std::string Android_URL;
-  std::string iOS_URL;
-  std::string email;
-  std::vector<std::string> HashTag{""};
-  std::vector<std::string> PushText{""};
-  std::vector<std::string> PicturePath{""};
-  std::string MainPath = "Share/";
   // No share is being prepared.
   bool SNSshareFlg = true;
   bool SS_Mode = false;
@@ -39,7 +31,7 @@ class SocialManager : public engine::Component {
   static inline engine::Ref<SocialManager> myInstance;
   static SocialManager* Instance() { return myInstance.get(); }
 
-  void Apply(const SocialSettings& settings);
+  void Apply(const ShareSettings& settings) { static_cast<ShareSettings&>(*this) = settings; }
 
   void Awake() override;
   void OnDestroy() override;
