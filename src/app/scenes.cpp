@@ -3,6 +3,7 @@
 #include "app/demo.hpp"
 #include "content/content.hpp"
 #include "engine/world.hpp"
+#include "screens/gallery/gallery_templates.hpp"
 #include "stage/scene_game.hpp"
 
 namespace app {
@@ -12,6 +13,7 @@ void RegisterScenes(engine::World& world, const game::ManagerExtras& extras) {
   game::RegisterSceneGame(world);
   // The house: the stages and their rooms, after the game scene whose templates they extend.
   game::RegisterContent(world);
+  game::RegisterGallery(world);
   world.RegisterScene("Demo", BuildDemoScene);
 }
 
