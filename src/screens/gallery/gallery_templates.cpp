@@ -103,9 +103,9 @@ void BuildProfileDetail(GameObject& root) {
   fade->duration = 0.5f;
 }
 
-// What both stories carry: their own window, pictures and holder, over a full-screen blocker.
-template <class Story>
-Story* BuildStory(GameObject& root) {
+}  // namespace
+
+void BuildStoryView(GameObject& root) {
   auto& w = root.world();
   AddPanel(root, 60);
   AddSprite(root, "Blocker", "story_bg", 0, kW, kH)->gameObject()->AddComponent<engine::BoxCollider>();
@@ -152,6 +152,13 @@ Story* BuildStory(GameObject& root) {
   Sprite* roomName = AddSprite(root, "RoomName", "", 190, 200, 50, -200, 520);
   roomName->gameObject()->SetActive(false);
   holder->sp_RoomName = roomName;
+}
+
+namespace {
+
+template <class Story>
+Story* BuildStory(GameObject& root) {
+  BuildStoryView(root);
   return root.AddComponent<Story>();
 }
 
