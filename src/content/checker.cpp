@@ -230,8 +230,9 @@ class Checker {
           Find(at("Parameter") + " " + Quoted(parameter) + ": no such index in " + table.name);
         }
       } else if (!call.empty() &&
-                 (sources_.stories.count(table.name) ||
-                  std::find(kBuiltInEnds.begin(), kBuiltInEnds.end(), call) == kBuiltInEnds.end())) {
+                 (sources_.stories.count(table.name)
+                      ? call != kBuiltInEnds[0]  // the story player's one built-in end ("ShowAndClose")
+                      : std::find(kBuiltInEnds.begin(), kBuiltInEnds.end(), call) == kBuiltInEnds.end())) {
         CheckCall(table, at("CallFunc"), call);
         if (!parameter.empty())
           Find(at("Parameter") + " " + Quoted(parameter) + ": a parameter makes the call of " + Quoted(call) +
