@@ -46,7 +46,11 @@ const FrameRules* FrameRulesOf(int stage);
 
 // The frame that stages 1 to 7 share: start steps, navigation and go-to between rooms, the room
 // set-up of the current phase with its gauge step, the collectibles and the wooden-tag hooks.
-// A stage script derives from it, says its number, and writes its room cases per phase.
+// A stage script derives from it, says its number, and writes its room cases per phase:
+//   void Stage2::RoomCase(StageScene phase, const std::string& room, engine::GameObject* obj) {
+//     if (phase == StageScene::Scene01) RunCase<Stage2>(*this, {{"bg15", &Stage2::Garden}}, room, obj);
+//   }
+// Its own hooks override the CustomFuncNN of the engine, and its Methods() extends the frame's.
 class StageFrame : public StageBase {
  public:
   StageScene mCurrentScene = StageScene::Scene01;

@@ -43,7 +43,13 @@ class ProbeStage : public game::StageFrame {
  public:
   int number = 1;
   bool offer = false;
+  void Window(GameObject*) { ++windowRoom; }
+  static inline int cleanUps = 0;
+  engine::Ref<GameObject> placed;
+  GameObject* Place() { return PlaceObject(placed, "Prefabs/GameScene/KitanGet", holder_top()); }
+  void Unplace() { DelPlaced(placed); }
   std::vector<std::string> cases;  // "Scene01 bg04"
+  int windowRoom = 0;              // the bg04 case of the case table
 
   int StageNumber() const override { return number; }
   GameObject* Shown(std::string_view tag) { return ShownRoom(tag, "Probe"); }
@@ -54,8 +60,14 @@ class ProbeStage : public game::StageFrame {
   }
 
  protected:
+  void CleanUp() override {
+    ++cleanUps;
+    Unplace();
+  }
+  GameObject* holder_top() { return mSceneGameController ? mSceneGameController->goTopObj.get() : nullptr; }
   void RoomCase(StageScene phase, const std::string& room, GameObject* obj) override {
     cases.push_back("Scene0" + std::to_string(static_cast<int>(phase) + 1) + " " + room);
+    RunCase<ProbeStage>(*this, {{"bg04", &ProbeStage::Window}}, room, obj);
     if (!offer) return;
     auto* r = obj->GetComponent<ProbeRoom>();
     OfferEDItem(r);

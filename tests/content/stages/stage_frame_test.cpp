@@ -59,7 +59,16 @@ TEST_F(FrameTest, SetUpOnlyInListedPhasesWithOneGaugeStepBelowStageSeven) {
   }
 }
 
-TEST_F(FrameTest, RoomWithoutCaseCostsOnlyTheGaugeStep) {
+TEST_F(FrameTest, CaseTableRunsTheCaseOfTheCursorsRoomOnly) {
+  Load(2);
+  ProbeStage* s = stage_();
+  s->ButtonNavigationClicked(NavigationDirection::Right);  // bg05
+  EXPECT_EQ(s->windowRoom, 0);
+  s->ButtonNavigationClicked(NavigationDirection::Left);  // bg04
+  EXPECT_EQ(s->windowRoom, 1);
+}
+
+TEST_F(FrameTest, SetUpWithoutARoomObjectStillTakesTheGaugeStep) {
   Load(2);
   stage_()->SetupRoomScene01(nullptr);  // no room object: the case is skipped with a line
   EXPECT_TRUE(Logged("is not there"));
@@ -327,6 +336,21 @@ TEST_F(FrameTest, WoodenTagDestroysAZoomWithoutFadeAtOnce) {
   engine::Ref<GameObject> ref = zoom;
   s->WoodenTag(5);
   EXPECT_FALSE(ref);
+}
+
+TEST_F(FrameTest, PlacedObjectIsMadeOnceAndGoesWithTheStage) {
+  Load(4);
+  ProbeStage* s = stage_();
+  GameObject* placed = s->Place();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->parent(), holder()->goTopObj.get());
+  EXPECT_EQ(s->Place(), placed);  // while it is there, no second one
+  s->Unplace();
+  EXPECT_FALSE(s->placed);
+  s->Unplace();  // absent: nothing to do
+  ProbeStage::cleanUps = 0;
+  LoadScene(4);  // leaving the scene destroys the stage, which cleans up after itself
+  EXPECT_EQ(ProbeStage::cleanUps, 1);
 }
 
 // ---- finding the room a hook is about
