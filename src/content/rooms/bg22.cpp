@@ -13,13 +13,7 @@ namespace game {
 
 using engine::GameObject;
 
-namespace {
-
-void Show(const engine::Ref<GameObject>& object, bool on) {
-  if (auto* o = object.get()) o->SetActive(on);
-}
-
-}  // namespace
+using room::SetShown;
 
 void bg22::Awake() {
   FindStageNow();
@@ -28,8 +22,8 @@ void bg22::Awake() {
 }
 
 void bg22::SetupYukaita(bool shown) {
-  Show(goYukaita, shown);
-  if (!shown) Show(goYukaitaTrigger, true);
+  SetShown(goYukaita.get(), shown);
+  if (!shown) SetShown(goYukaitaTrigger.get(), true);
 }
 
 void bg22::OnYukaitaClick() { room::OnTap(goYukaita.get(), [this] { YukaitaClick(); }); }
@@ -43,8 +37,8 @@ void bg22::YukaitaClick() {
     return;
   }
   Conversation(kBoxFoundTalk);
-  Show(goYukaita, false);
-  Show(goBox, true);
+  SetShown(goYukaita.get(), false);
+  SetShown(goBox.get(), true);
   room::OnTap(goBox.get(), [this] { getItemBox(); });
 }
 
@@ -64,11 +58,11 @@ void bg22::getItemBox() {
   } else {
     world().log().Warning("bg22.getItemBox: no item bar for the box");
   }
-  Show(goBox, false);
+  SetShown(goBox.get(), false);
   auto* holder = room::FindHolder(world(), "bg22.getItemBox");
   if (auto* bottom = holder ? holder->goBottomView.get() : nullptr) bottom->SetupBox();
   Conversation(kBoxTakenTalk);
-  Show(goYukaitaTrigger, true);
+  SetShown(goYukaitaTrigger.get(), true);
 }
 
 const engine::MethodTable& bg22::Methods() const {

@@ -22,14 +22,14 @@ void bg23::Awake() {
 void bg23::MirrorShows(const char* notice) {
   room::OnTap(goMirror.get(), [this, notice] {
     Notice(notice);
-    if (auto* piece = goMirrorPieceTrigger.get()) piece->SetActive(true);
+    room::SetShown(goMirrorPieceTrigger.get(), true);
   });
 }
 
 void bg23::ChangeMirrorSprite() {
   GameObject* mirror = goMirror.get();
   if (auto* sprite = mirror ? mirror->GetComponent<engine::Sprite>() : nullptr) sprite->spriteName = "bg23_mirror2";
-  if (auto* piece = goMirrorPieceTrigger.get()) piece->SetActive(true);
+  room::SetShown(goMirrorPieceTrigger.get(), true);
 }
 
 const engine::MethodTable& bg23::Methods() const {

@@ -15,11 +15,9 @@ namespace game {
 
 using engine::GameObject;
 
-namespace {
+using room::SetShown;
 
-void Show(GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
+namespace {
 
 GameObject* Parent(const engine::Ref<GameObject>& object) {
   GameObject* o = object.get();
@@ -57,7 +55,7 @@ void bg25::DoorNotice(bool doorThere) {
 
 void bg25::SetupDoor() {
   GameObject* door = goSprite_Door.get();
-  Show(door, true);
+  SetShown(door, true);
   room::OnTap(door, [this] { DoorTapped(); });
 }
 
@@ -110,7 +108,7 @@ void bg25::ShowZoom(const Stage4Flags& flags) {
   if (flags.isBg25ZoomTr && view) {
     GameObject* ornament = view->Find("Kazari");
     if (ornament) ornament->localEulerAngles = {0, 0, -18};
-    Show(view->Find("KeyHole"), true);
+    SetShown(view->Find("KeyHole"), true);
     EnableCollider(ornament, false);
   }
 }
@@ -147,7 +145,7 @@ void bg25::DoorBg25Click() {
       EnableCollider(v->Find("Kazari"), false);
       if (auto* s = stage.get()) s->ShowConversationAtIndex(kOrnamentTalk);
       if (auto* f = room::FindStage4(*w, "bg25 ornament")) f->isBg25ZoomTr = true;
-      Show(v->Find("KeyHole"), true);
+      SetShown(v->Find("KeyHole"), true);
       if (auto* s = stage.get()) s->changeSkipSprite("tap");
     });
   }
@@ -167,20 +165,20 @@ void bg25::KeyHoleClick() {
 }
 
 void bg25::OnOffDoor(bool on) {
-  Show(goSprite_Door.get(), on);
+  SetShown(goSprite_Door.get(), on);
   DoorNotice(on);
 }
 
 void bg25::SetupButtonForTrueEnd() {
-  Show(Parent(oButtonGoAhead), false);
-  Show(oButtonGoBack.get(), false);
-  Show(Parent(oButtonGoAheadTE), true);
-  Show(oButtonGoBackTE.get(), true);
+  SetShown(Parent(oButtonGoAhead), false);
+  SetShown(oButtonGoBack.get(), false);
+  SetShown(Parent(oButtonGoAheadTE), true);
+  SetShown(oButtonGoBackTE.get(), true);
 }
 
 void bg25::HideButtonForTrueEnd() {
-  Show(Parent(oButtonGoAheadTE), false);
-  Show(oButtonGoBackTE.get(), false);
+  SetShown(Parent(oButtonGoAheadTE), false);
+  SetShown(oButtonGoBackTE.get(), false);
 }
 
 void bg25::SkipSprite(const char* sprite) {

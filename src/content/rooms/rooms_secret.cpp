@@ -18,6 +18,10 @@ using engine::GameObject;
 
 namespace room {
 
+void SetShown(GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
 Stage4Flags* FindStage4(engine::World& world, std::string_view who) {
   GameObject* holder = world.FindWithTag("SceneManager");
   auto* flags = holder ? holder->GetComponent<Stage4Flags>() : nullptr;

@@ -27,6 +27,9 @@ class Stage4Flags {
 
 namespace room {
 
+// Shows or hides the object, when there is one.
+void SetShown(engine::GameObject* object, bool on);
+
 // Stage4's flags on "SceneManager"; none, with a log line naming the asker, in another stage.
 Stage4Flags* FindStage4(engine::World& world, std::string_view who);
 

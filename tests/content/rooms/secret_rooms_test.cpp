@@ -23,16 +23,12 @@ using game::Stage4Flags;
 
 std::string SecretAssets() { return (std::filesystem::path(__FILE__).parent_path() / "secret_assets").string(); }
 
-// A stage on the secret floor's test table "Stage4" that records the ways the rooms ask for.
-class SecretStandIn : public game::StageBase {
+// The test stage on the secret floor's test table "Stage4"; it records the ways the rooms ask for.
+class SecretStandIn : public game::TestStage {
  public:
-  std::vector<std::string> ways;
   void Start() override {
     mCurrentStage = 4;
     StageBase::Start();
-  }
-  void ButtonNavigationClicked(NavigationDirection dir) override {
-    ways.push_back(dir == NavigationDirection::Right ? "Right" : "Left");
   }
 };
 // The same with the fourth stage's flags, as Stage4 carries them.
@@ -53,35 +49,22 @@ class SecretRoomTest : public RoomTest {
     Load(number);
     RunFor(6.0);
   }
-  // The room as the stand-in stage shows it while stage `number` is played, its start steps run.
-  GameObject* Show(const std::string& room, int number) {
-    GameObject* shown = ShowOnly(room, number);
-    world.Step();
-    return shown;
-  }
-  // The same with only its creation steps run, as when the stage sets it up.
-  GameObject* ShowOnly(const std::string& room, int number) {
-    game::AppManager::instance()->iChallengeStgNum(number);
-    return stage_()->ShowRoom(room);
-  }
-  SecretStandIn* standIn() const { return world.FindWithTag("SceneManager")->GetComponent<SecretStandIn>(); }
   Stage4Flags* flags() const { return world.FindWithTag("SceneManager")->GetComponent<Stage4Flags>(); }
   std::vector<std::string> Opened() { return Names("conversation", "index"); }
   std::vector<std::string> Since(size_t from) {
     auto all = Opened();
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
   }
-  void changeSkip(const char* sprite) { stage_()->changeSkipSprite(sprite); }
+  void changeSkip(const char* sprite) { stage()->changeSkipSprite(sprite); }
   std::vector<std::string> Shown() { return Names("notice", "index"); }
   // Lets an open conversation or notice run to its end, as the player's taps on the next button do.
   void Dismiss() {
-    for (int i = 0; i < 10 && stage_()->conversationOpen(); ++i) {
+    for (int i = 0; i < 10 && stage()->conversationOpen(); ++i) {
       RunFor(1.0);
       TapNext();
     }
     RunFor(1.0);
   }
-  game::StageBase* stage_() const { return world.FindWithTag("SceneManager")->GetComponent<game::StageBase>(); }
   // Taps as the player would and lets the answer come up; the notices and conversations it opened.
   std::vector<std::string> TapShows(GameObject* object) {
     size_t notices = Shown().size(), talks = Opened().size();
@@ -105,7 +88,7 @@ class SecretRoomTest : public RoomTest {
     return n;
   }
   std::string SkipSprite() const { return bottom()->oButtonSkip->GetComponent<engine::Sprite>()->spriteName; }
-  game::ItemBarController* bar() const { return stage_()->goItemBarController.get(); }
+  game::ItemBarController* bar() const { return stage()->goItemBarController.get(); }
   std::vector<game::ItemKind> Items() const {
     std::vector<game::ItemKind> out;
     for (auto* slot : bar()->slots()) out.push_back(slot->pCurrentItemEnum);
@@ -172,16 +155,16 @@ TEST_F(SecretRoomTest, WaysOfEachRoom) {
     GameObject* back = Part(room, "Go_Navigation/oButtonGoBack");
     ASSERT_NE(back, nullptr) << c.room;
     EXPECT_NE(back->GetComponent<engine::Anchor>(), nullptr) << c.room;
-    EXPECT_EQ(Script<game::room::SecretRoom>(room)->mStageBaseController.get(), stage_()) << c.room;
+    EXPECT_EQ(Script<game::room::SecretRoom>(room)->mStageBaseController.get(), stage()) << c.room;
     for (auto [button, want] : {std::pair{back, c.back}, std::pair{Part(room, "Go_Navigation01/oButtonGoAhead"), c.ahead}}) {
       if (!button) {
         EXPECT_EQ(std::string(c.room), "bg28");
         continue;
       }
-      standIn()->ways.clear();
+      stage()->calls.clear();
       int views = CountWhere("sound", "name", "view");
       ASSERT_TRUE(Tap(button)) << c.room;
-      EXPECT_EQ(standIn()->ways, want) << c.room;
+      EXPECT_EQ(stage()->calls, want) << c.room;
       EXPECT_EQ(CountWhere("sound", "name", "view"), views + 1) << c.room;
     }
   }
@@ -479,8 +462,8 @@ TEST_F(SecretRoomTest, Bg25DoorSwitchAndTrueEndWays) {
   // Start's own notice ("56", no door then), then one per switch.
   EXPECT_EQ(TapShows(Part(room, "goDoorTrigger")), (Strings{"56", "55", "56"}));
 
-  for (int stage : {4, 7}) {
-    GameObject* r = Show("bg25", stage);
+  for (int number : {4, 7}) {
+    GameObject* r = Show("bg25", number);
     auto* s = Script<game::bg25>(r);
     s->SetupButtonForTrueEnd();
     EXPECT_FALSE(Active(Part(r, "Go_Navigation01")));
@@ -488,10 +471,10 @@ TEST_F(SecretRoomTest, Bg25DoorSwitchAndTrueEndWays) {
     EXPECT_TRUE(Active(Part(r, "Go_NavigationTE")));
     EXPECT_TRUE(Active(Part(r, "oButtonGoBackTE")));
     EXPECT_NE(Part(r, "oButtonGoBackTE")->GetComponent<engine::Anchor>(), nullptr);
-    standIn()->ways.clear();
+    stage()->calls.clear();
     Tap(Part(r, "oButtonGoBackTE"));
     Tap(Part(r, "Go_NavigationTE/oButtonGoAheadTE"));
-    EXPECT_EQ(standIn()->ways, stage == 7 ? (Strings{"Left", "Right"}) : Strings{}) << stage;
+    EXPECT_EQ(stage()->calls, number == 7 ? (Strings{"Left", "Right"}) : Strings{}) << number;
     s->HideButtonForTrueEnd();
     EXPECT_FALSE(Active(Part(r, "Go_NavigationTE")));
     EXPECT_FALSE(Active(Part(r, "oButtonGoBackTE")));
