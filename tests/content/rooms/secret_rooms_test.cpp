@@ -425,9 +425,10 @@ TEST_F(SecretRoomTest, Bg25CloseUpGoesOnlyWhenThere) {
   EnterStage();
   GameObject* room = Show("bg25", 4);
   auto* script = Script<game::bg25>(room);
+  changeSkip("play_zoomback");
   script->DelZoomDoor();  // no view yet: nothing, the skip sprite as it was
-  std::string before = SkipSprite();
-  EXPECT_EQ(before, bottom()->oButtonSkip->GetComponent<engine::Sprite>()->spriteName);
+  EXPECT_EQ(SkipSprite(), "play_zoomback");
+  changeSkip("tap");
 
   script->SetupDoor();
   flags()->isBg25Talk = true;
@@ -496,6 +497,37 @@ TEST_F(SecretRoomTest, CollectiblesWaitForTheNormalEnd) {
     Script<game::bg26>(r26)->SetupKitan(true);
     EXPECT_EQ(Active(Part(r26, "goKitan")), reached);
   }
+}
+
+// The rooms made where there is no game scene: every handler only logs.
+TEST_F(SecretRoomTest, RoomsWithoutAStageOnlyLog) {
+  for (int number : {4, 7}) {
+    for (const char* name : {"bg21", "bg22", "bg23", "bg24", "bg25", "bg26", "bg27", "bg28"}) {
+      GameObject* room = Stray(name, number);
+      ASSERT_NE(room, nullptr) << name;
+      for (const char* way : {"Go_Navigation/oButtonGoBack", "Go_Navigation01/oButtonGoAhead"})
+        if (GameObject* button = Part(room, way)) Tap(button);
+      for (GameObject* part : {Part(room, "oSpriteDoor"), Part(room, "goMirror"), Part(room, "goDoorTrigger")})
+        if (part) Tap(part);
+      if (auto* s22 = Script<game::bg22>(room)) {
+        s22->OnYukaitaClick();
+        s22->YukaitaClick();
+        s22->YukaitaClick();
+        s22->getItemBox();
+      }
+      if (auto* s25 = Script<game::bg25>(room)) {
+        s25->SetupDoor();
+        Tap(Part(room, "goSprite_Door"));
+        s25->DoorBg25Click();
+        s25->KeyHoleClick();
+        s25->DelZoomDoor();
+      }
+      RunFor(0.6);
+      world.Destroy(room);
+    }
+  }
+  EXPECT_TRUE(Warned());
+  EXPECT_EQ(Count("conversation") + Count("notice"), 0);
 }
 
 TEST_F(SecretRoomTest, FourthStageHandlersInAnotherStageDoNothing) {
