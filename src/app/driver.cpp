@@ -1,12 +1,15 @@
 #include "app/driver.hpp"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "app/services.hpp"
 #include "app/walkthrough.hpp"
 #include "content/checker.hpp"
 #include "engine/ui/ui_root.hpp"
@@ -15,15 +18,17 @@
 #include "stage/scene_game.hpp"
 #include "stage/test_stage.hpp"
 #include "engine/platform.hpp"
+#include "engine/prefs.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
+#include "engine/web.hpp"
 #include "engine/world.hpp"
 
 namespace app {
 
 const char* const kUsage =
     "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] "
-    "[--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-]\n"
+    "[--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-] [--ads-server URL]\n"
     "       hotspring --check-content [--assets DIR]\n"
     "       hotspring --walkthrough FILE [--assets DIR] [--test-stage]";
 
@@ -74,6 +79,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     else if (a == "--scene") value = &options.scene;
     else if (a == "--stage") value = &stage;
     else if (a == "--walkthrough") value = &options.walkthrough;
+    else if (a == "--ads-server") value = &options.adsServer;
     else {
       error = "unknown option " + a;
       return false;
@@ -121,6 +127,7 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options) {
     };
   }
   RegisterScenes(*world, extras);
+  InstallServices(*world, options);
   if (options.testStage) {
     game::PlayTestStage(*world);
   } else {
@@ -143,14 +150,21 @@ void Driver::Run(const Script& script) {
 
 bool Driver::QuitRequested() const { return world_.platform().quitRequested(); }
 
+void Driver::Step() {
+  // The virtual clock outruns any server: while a request is out, a frame takes a little real
+  // time so that a loopback server can answer within the request's time-out.
+  if (world_.web().running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  world_.Step();
+}
+
 void Driver::StepFrames(int frames) {
-  for (int i = 0; i < frames && !QuitRequested(); ++i) world_.Step();
+  for (int i = 0; i < frames && !QuitRequested(); ++i) Step();
 }
 
 void Driver::StepFor(double seconds) {
   // The same rule as World::RunFor, checked for a quit between frames.
   double end = world_.time() + seconds - 1e-9;
-  while (world_.time() < end && !QuitRequested()) world_.Step();
+  while (world_.time() < end && !QuitRequested()) Step();
 }
 
 engine::GameObject* Driver::Resolve(const std::string& target) const {
@@ -355,6 +369,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   } else {
     code = window(*world);
   }
+  // Whatever ended the run (the script, "quit", the platform, a closed window), what the game
+  // left unsaved is written before the world goes.
+  world->prefs().SavePending();
   events->flush();
   // The world still writes while it goes (destroy hooks may log).
   world.reset();

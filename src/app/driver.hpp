@@ -18,6 +18,7 @@ namespace app {
 
 // hotspring [--headless] [--assets DIR] [--save FILE] [--seed N]
 //           [--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-]
+//           [--ads-server URL]
 // hotspring --check-content [--assets DIR]
 // hotspring --walkthrough FILE [--assets DIR] [--test-stage]
 struct Options {
@@ -32,6 +33,7 @@ struct Options {
   std::string walkthrough;    // play a walkthrough and check that it clears its stage
   std::string script;   // "-": standard input; empty: no script
   std::string events;   // "-" or empty: standard output
+  std::string adsServer;  // the advert settings server's base URL; empty: no settings fetch
 };
 
 // False, with a message, for an unknown option or a missing or bad value.
@@ -60,6 +62,7 @@ class Driver {
 
  private:
   void Execute(const ScriptCommand& cmd);
+  void Step();
   void StepFrames(int frames);
   void StepFor(double seconds);
   bool QuitRequested() const;

@@ -31,6 +31,17 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::WantTweenStep() {
+  tweenStep_ = true;
+  if (owner_) world().MarkTreeChanged();
+}
+
+void Component::Scheduled() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  world().MarkTreeChanged();
+}
+
 const MethodTable& Component::Methods() const {
   static const MethodTable none;
   return none;
@@ -63,6 +74,7 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
   rec->handle = handle;
   auto* raw = rec.get();
   routines_.push_back(std::move(rec));
+  Scheduled();
   RoutineHandle result(weak_from_this(), raw->id);
   ResumeRoutine(*raw);
   return result;
@@ -129,6 +141,7 @@ void Component::Invoke(std::string_view method, double seconds) { InvokeRepeatin
 void Component::InvokeRepeating(std::string_view method, double seconds, double rate) {
   if (!alive()) return;
   invokes_.push_back({std::string(method), world().time() + std::max(0.0, seconds), rate, world().NextSeq()});
+  Scheduled();
 }
 
 bool Component::IsInvoking(std::string_view method) const {

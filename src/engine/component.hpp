@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/arg.hpp"
@@ -32,6 +33,10 @@ struct DelayedCall {
   double interval = -1;  // < 0: once
   uint64_t seq = 0;
 };
+// False only for a kind that plainly inherits the empty Update, so that it stays off the world's
+// update list. An Update the check cannot see (not public, overloaded) counts as one.
+template <class T>
+constexpr bool kHasUpdate = !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
 }  // namespace detail
 
 // A behaviour attached to a scene object. Lifecycle, in order:
@@ -46,7 +51,10 @@ class Component : public std::enable_shared_from_this<Component> {
   Component() = default;
   // Copies (for cloning live objects) take the fields, never the running state.
   Component(const Component& other)
-      : std::enable_shared_from_this<Component>(), enabled_(other.enabled_), tweenStep_(other.tweenStep_) {}
+      : std::enable_shared_from_this<Component>(),
+        enabled_(other.enabled_),
+        updates_(other.updates_),
+        tweenStep_(other.tweenStep_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
@@ -94,7 +102,7 @@ class Component : public std::enable_shared_from_this<Component> {
  protected:
   // Tweens and other per-frame animators advance in their own phase, after routines and delayed
   // calls; they opt in here.
-  void WantTweenStep() { tweenStep_ = true; }
+  void WantTweenStep();
   virtual void TweenStep() {}
 
  private:
@@ -103,9 +111,13 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class RoutineHandle;
   void ResumeRoutine(detail::RoutineRec& rec);
   void Reap();
+  // Joins the world's list of components that have routines or delayed calls to look at.
+  void Scheduled();
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  bool updates_ = true;    // has an Update of its own (see AddComponent)
+  bool scheduled_ = false; // has had a routine or a delayed call
   bool awoken_ = false;
   bool started_ = false;
   bool removed_ = false;

@@ -22,18 +22,21 @@ GameObject::GameObject(World& world, std::string name) : name(std::move(name)), 
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void GameObject::RefreshActive() {
+  bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then the children's are right too
+  activeInHierarchy_ = now;
+  for (auto& c : children_) c->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
   if (destroyed_ || active_ == active) return;
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   active_ = active;
-  bool now = activeInHierarchy();
-  if (was != now) PropagateActive(now);
+  RefreshActive();
+  if (was == activeInHierarchy_) return;
+  world_.MarkTreeChanged();
+  PropagateActive(activeInHierarchy_);
 }
 
 void GameObject::PropagateActive(bool nowActive) {
@@ -115,10 +118,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Vec3 pos = worldPosition();
   float rot = worldRotationZ();
   Vec3 scale = lossyScale();
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   auto self = shared_from_this();
   DetachFromParent();
   parent_ = parent;
+  world_.MarkTreeChanged();
   if (parent) {
     parent->children_.push_back(self);
   } else {
@@ -131,8 +135,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
     localScale = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
   }
-  bool now = activeInHierarchy();
-  if (was != now) PropagateActive(now);
+  RefreshActive();
+  if (was != activeInHierarchy_) PropagateActive(activeInHierarchy_);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -200,6 +204,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  world_.MarkTreeChanged();
   if (destroyed_) return;
   if (activeInHierarchy()) world_.QueueWake(raw);
 }

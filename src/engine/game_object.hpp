@@ -36,7 +36,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Ref<GameObject> ref() { return Ref<GameObject>(shared_from_this()); }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   GameObject* parent() const { return parent_; }
@@ -62,6 +62,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T, class... A>
   T* AddComponent(A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
+    c->updates_ = detail::kHasUpdate<T>;
     if constexpr (std::is_copy_constructible_v<T>)
       c->cloner_ = [](const Component& src) -> std::shared_ptr<Component> {
         return std::make_shared<T>(static_cast<const T&>(src));
@@ -132,9 +133,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void DetachFromParent();
   // Runs Awake/OnEnable/OnDisable for the subtree after an activation change.
   void PropagateActive(bool nowActive);
+  // Brings the cached activeInHierarchy of this subtree up to date after its own flag or its
+  // parent changed.
+  void RefreshActive();
 
   World& world_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;  // own flag and every parent's; kept by RefreshActive
   bool destroyed_ = false;
   bool kept_ = false;  // survives scene loads (meaningful on roots)
   GameObject* parent_ = nullptr;

@@ -32,7 +32,11 @@ void EventLog::Emit(std::string_view ev, nlohmann::json fields) {
   entry["t"] = std::round(t * 1e6) / 1e6;
   entry["ev"] = std::string(ev);
   for (auto& [key, value] : fields.items()) entry[key] = value;
-  if (sink_) *sink_ << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (sink_) {
+    std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    line += '\n';
+    sink_->write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
   if (keep_) entries_.push_back(std::move(entry));
 }
 
@@ -43,9 +47,21 @@ std::vector<nlohmann::json> EventLog::Of(std::string_view ev) const {
   return out;
 }
 
+void DebugLog::SetEcho(std::ostream* echo) {
+  echo_ = echo;
+  if (echo_) echo_->tie(nullptr);
+}
+
 void DebugLog::Write(LogLevel level, std::string_view text) {
+  // Trimmed in halves, so that keeping a tail costs nothing per line.
+  if (lines_.size() >= 2 * kTail) lines_.erase(lines_.begin(), lines_.end() - kTail);
   lines_.push_back({level, std::string(text)});
-  if (echo_) *echo_ << '[' << LogLevelName(level) << "] " << text << '\n';
+  if (echo_) {
+    std::string line;
+    line.reserve(text.size() + 12);
+    line.append("[").append(LogLevelName(level)).append("] ").append(text).append("\n");
+    echo_->write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
   events_.Emit("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
 }
 

@@ -39,9 +39,11 @@ class EventLog {
   std::vector<nlohmann::json> entries_;
 };
 
-// The debug log. Failures in game code are lines here, never exceptions.
+// The debug log. Failures in game code are lines here, never exceptions. It keeps the latest lines
+// (at least kTail of them), not every line of a long play; the event log has them all.
 class DebugLog {
  public:
+  static constexpr size_t kTail = 10000;
   struct Line {
     LogLevel level;
     std::string text;
@@ -53,7 +55,10 @@ class DebugLog {
   void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-  void SetEcho(std::ostream* echo) { echo_ = echo; }
+  // Each line goes to the echo in one write. The echo stops flushing the stream it is tied to
+  // (std::cerr flushes std::cout, the event log's stream, before every write otherwise).
+  void SetEcho(std::ostream* echo);
+  // The kept lines, oldest first.
   const std::vector<Line>& lines() const { return lines_; }
   bool Contains(std::string_view fragment) const;
   int Count(std::string_view fragment) const;

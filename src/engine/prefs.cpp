@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/web.hpp"
 #include "engine/world.hpp"
@@ -120,24 +123,75 @@ std::string PrefStore::DefaultPath() {
   return (base / "hotspring" / "prefs.json").string();
 }
 
-void PrefStore::Load() {
+// A save killed before its rename leaves "<file>.tmp-XXXXXX" (or the backup's) behind; nothing
+// else makes such names, and nothing reads them.
+void PrefStore::RemoveTempFiles() {
+  fs::path file(path_);
+  fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path_, ec))) return;  // first run
-  std::ifstream in;
-  if (fs::is_regular_file(fs::status(path_, ec))) in.open(path_, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    world_.log().Error("prefs: cannot read " + path_ + "; starting empty and leaving the file alone");
-    saveBlocked_ = true;
-    return;
+  fs::directory_iterator it(dir, ec), end;
+  std::vector<fs::path> stale;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    for (std::string prefix : {file.filename().string() + ".tmp-", file.filename().string() + ".bak.tmp-"}) {
+      if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+      bool suffix = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                [](unsigned char c) { return std::isalnum(c); });
+      if (suffix && fs::is_regular_file(fs::symlink_status(it->path(), ec))) stale.push_back(it->path());
+    }
+  }
+  for (const auto& p : stale) {
+    if (fs::remove(p, ec)) world_.log().Info("prefs: removed " + p.string() + ", left by a save cut short");
+  }
+}
+
+namespace {
+
+enum class ReadResult { Missing, NotAFile, Unreadable, Read };
+
+ReadResult ReadRegularFile(const std::string& path, std::string& text) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return ReadResult::Missing;
+  if (!fs::is_regular_file(fs::status(path, ec))) return ReadResult::NotAFile;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  if (in) out << in.rdbuf();
+  if (!in || in.bad()) return ReadResult::Unreadable;
+  text = out.str();
+  return ReadResult::Read;
+}
+
+}  // namespace
+
+void PrefStore::Load() {
+  RemoveTempFiles();
+  std::string text;
+  switch (ReadRegularFile(path_, text)) {
+    case ReadResult::Missing:
+      // A first run; or the file was removed from outside, and the backup still holds the data.
+      if (fs::exists(backupPath())) {
+        world_.log().Warning("prefs: " + path_ + " is missing");
+        LoadBackup();
+      }
+      return;
+    case ReadResult::NotAFile:
+      world_.log().Error("prefs: " + path_ + " is not a regular file; leaving it alone and keeping the save data in memory only");
+      saveBlocked_ = true;
+      return;
+    case ReadResult::Unreadable:
+      world_.log().Error("prefs: cannot read " + path_ + "; starting empty and leaving the file alone");
+      saveBlocked_ = true;
+      return;
+    case ReadResult::Read: break;
   }
   Values loaded;
   std::string why;
-  if (Parse(text.str(), loaded, why)) {
+  if (Parse(text, loaded, why)) {
     values_ = saved_ = std::move(loaded);
+    good_ = std::move(text);
     return;
   }
+  std::error_code ec;
   std::string aside = path_ + ".corrupt";
   for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) && n < 1000; ++n)
     aside = path_ + ".corrupt-" + std::to_string(n);
@@ -147,8 +201,25 @@ void PrefStore::Load() {
     saveBlocked_ = true;
     return;
   }
-  world_.log().Error("prefs: " + path_ + " is corrupt (" + why + "); moved aside to " + aside +
-                     ", starting fresh");
+  world_.log().Error("prefs: " + path_ + " is corrupt (" + why + "); moved aside to " + aside);
+  if (!LoadBackup()) world_.log().Error("prefs: no usable backup; starting fresh");
+}
+
+bool PrefStore::LoadBackup() {
+  std::string bak = backupPath(), text, why;
+  Values loaded;
+  auto read = ReadRegularFile(bak, text);
+  if (read == ReadResult::Missing) return false;
+  if (read != ReadResult::Read) why = "not a readable file";
+  else if (Parse(text, loaded, why)) {
+    values_ = saved_ = std::move(loaded);
+    // The main file does not hold these values yet: the next save or pause writes it.
+    dirty_ = true;
+    world_.log().Warning("prefs: loaded the backup " + bak);
+    return true;
+  }
+  world_.log().Error("prefs: the backup " + bak + " is unusable too (" + why + ")");
+  return false;
 }
 
 int PrefStore::GetInt(std::string_view key, int def) const {
@@ -172,6 +243,7 @@ std::string PrefStore::GetString(std::string_view key, std::string def) const {
 void PrefStore::Set(std::string_view key, Value value) {
   json shown = ValueToJson(value);
   values_.insert_or_assign(std::string(key), std::move(value));
+  dirty_ = true;
   world_.events().Emit("pref", {{"key", key}, {"value", std::move(shown)}, {"saved", false}});
 }
 
@@ -185,17 +257,19 @@ bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) !=
 
 void PrefStore::DeleteKey(std::string_view key) {
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  dirty_ = true;
   world_.events().Emit("pref", {{"key", key}, {"value", nullptr}, {"saved", false}});
 }
 
 void PrefStore::DeleteAll() {
   values_.clear();
+  dirty_ = true;
   world_.events().Emit("pref", {{"all", true}, {"value", nullptr}, {"saved", false}});
 }
 
 bool PrefStore::Save() {
   if (saveBlocked_) {
-    world_.log().Error("prefs: not saving over the unreadable " + path_);
+    world_.log().Error("prefs: not saving over " + path_ + ", which is left alone; the values stay in memory");
     return false;
   }
   json values = json::object();
@@ -208,13 +282,22 @@ bool PrefStore::Save() {
   // Texts that are not valid UTF-8 are written with replacement characters instead of failing.
   std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
   std::string error;
-  if (!path_.empty() && !WriteFile(path_, text, &error)) {
-    world_.log().Error("prefs: save failed: " + error);
-    return false;
+  if (!path_.empty()) {
+    // The file about to be replaced becomes the backup, unless it already says the same.
+    if (good_ && *good_ != text && !WriteFile(backupPath(), *good_, &error))
+      world_.log().Warning("prefs: cannot keep a backup: " + error);
+    if (!WriteFile(path_, text, &error)) {
+      world_.log().Error("prefs: save failed: " + error + "; the values stay in memory, unsaved");
+      return false;
+    }
+    good_ = std::move(text);
   }
   saved_ = values_;
+  dirty_ = false;
   world_.events().Emit("pref", {{"saved", true}});
   return true;
 }
+
+bool PrefStore::SavePending() { return !dirty_ || Save(); }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ float SeededRandom::Range(float lo, float hi) {
 int ScriptedRandom::Range(int lo, int hi) {
   ++draws_;
   ++intDraws_;
+  drawn_.push_back({true, static_cast<double>(lo), static_cast<double>(hi)});
   int v = lo;
   if (!ints_.empty()) {
     v = ints_.front();
@@ -44,6 +45,7 @@ int ScriptedRandom::Range(int lo, int hi) {
 float ScriptedRandom::Range(float lo, float hi) {
   ++draws_;
   ++floatDraws_;
+  drawn_.push_back({false, lo, hi});
   float v = lo;
   if (!floats_.empty()) {
     v = floats_.front();

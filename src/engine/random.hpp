@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace engine {
 
@@ -33,20 +34,30 @@ class SeededRandom : public Random {
 };
 
 // Hands out queued values; an empty queue falls back to lo. Whole numbers are clamped into their
-// range so a script cannot produce what the real source never would.
+// range so a script cannot produce what the real source never would. Each draw's bounds are kept
+// as asked, so a test can pin the range and not only the value.
 class ScriptedRandom : public Random {
  public:
+  struct Draw {
+    bool whole;     // Range(int, int): hi excluded; otherwise reals with both ends included
+    double lo, hi;  // as asked, before any clamping
+    bool operator==(const Draw&) const = default;
+  };
+
   void PushInt(int v) { ints_.push_back(v); }
   void PushFloat(float v) { floats_.push_back(v); }
   int Range(int lo, int hi) override;
   float Range(float lo, float hi) override;
   long long intDraws() const { return intDraws_; }
   long long floatDraws() const { return floatDraws_; }
+  // Every draw so far, in order.
+  const std::vector<Draw>& drawn() const { return drawn_; }
 
  private:
   std::deque<int> ints_;
   std::deque<float> floats_;
   long long intDraws_ = 0, floatDraws_ = 0;
+  std::vector<Draw> drawn_;
 };
 
 }  // namespace engine

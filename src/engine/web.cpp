@@ -33,9 +33,16 @@ struct WebCore {
   std::vector<std::weak_ptr<WebRequest>> refused;  // finished with an error on the next frame
 
   static size_t Write(char* data, size_t size, size_t count, void* user) {
-    auto& body = static_cast<WebRequest*>(user)->body_;
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+    auto& r = *static_cast<WebRequest*>(user);
+    size_t n = size * count;
+    if (n > r.limits_.maxBodyBytes - std::min(r.body_.size(), r.limits_.maxBodyBytes)) {
+      // Returning short makes curl abort the transfer; what arrived so far goes too.
+      r.tooLarge_ = true;
+      std::vector<std::uint8_t>().swap(r.body_);
+      return 0;
+    }
+    r.body_.insert(r.body_.end(), data, data + n);
+    return n;
   }
 
   void Detach(WebRequest& r) {
@@ -58,7 +65,7 @@ struct WebCore {
   }
 };
 
-WebRequest::WebRequest(Key, std::string url) : url_(std::move(url)) {}
+WebRequest::WebRequest(Key, std::string url, WebLimits limits) : url_(std::move(url)), limits_(limits) {}
 
 WebRequest::~WebRequest() {
   if (auto core = core_.lock()) core->Detach(*this);
@@ -110,9 +117,10 @@ WebClient::WebClient(World& world) : world_(world), core_(std::make_shared<WebCo
 
 WebClient::~WebClient() = default;
 
-std::shared_ptr<WebRequest> WebClient::Get(std::string url) {
-  auto req = std::make_shared<WebRequest>(WebRequest::Key{}, std::move(url));
+std::shared_ptr<WebRequest> WebClient::Get(std::string url, WebLimits limits) {
+  auto req = std::make_shared<WebRequest>(WebRequest::Key{}, std::move(url), limits);
   req->core_ = core_;
+  req->lastByteAt_ = world_.realtime();
   std::string scheme = Scheme(req->url_);
   bool supported = scheme == "http" || scheme == "https" || scheme == "file";
   CURL* easy = supported && core_->multi ? curl_easy_init() : nullptr;
@@ -128,6 +136,9 @@ std::shared_ptr<WebRequest> WebClient::Get(std::string url) {
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // Refuses at once a body whose announced size is past the bound; Write catches the rest.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<size_t>(
+                                                        limits.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebCore::Write);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, req.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, req.get());
@@ -165,18 +176,41 @@ void WebClient::Frame() {
     long code = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     r->status_ = static_cast<int>(code);
-    if (result != CURLE_OK)
+    if (r->tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+      r->error_ = "body larger than " + std::to_string(r->limits_.maxBodyBytes) + " bytes";
+      std::vector<std::uint8_t>().swap(r->body_);
+    } else if (result != CURLE_OK) {
       r->error_ = r->curlError_[0] ? r->curlError_ : curl_easy_strerror(result);
-    else if (code != 0 && (code < 200 || code > 299))
+    } else if (code != 0 && (code < 200 || code > 299)) {
       r->error_ = "HTTP " + std::to_string(code);
+    }
     core_->Detach(*r);
     finish(*r);
   }
+  std::vector<WebRequest*> stalled;
   for (auto* r : core_->live) {
     curl_off_t got = 0, total = -1;
+    long head = 0;
     curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_SIZE_DOWNLOAD_T, &got);
     curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_HEADER_SIZE, &head);
     r->progress_ = total > 0 ? std::min(1.0f, static_cast<float>(got) / static_cast<float>(total)) : 0;
+    // Header bytes count as life too: a server that answers slowly but surely is not stalled.
+    auto received = static_cast<size_t>(got) + static_cast<size_t>(head);
+    if (received != r->received_) {
+      r->received_ = received;
+      r->lastByteAt_ = world_.realtime();
+    } else if (world_.realtime() - r->lastByteAt_ + 1e-9 >= r->limits_.stallSeconds) {
+      stalled.push_back(r);
+    }
+  }
+  for (auto* r : stalled) {
+    std::ostringstream seconds;
+    seconds << r->limits_.stallSeconds;
+    r->error_ = "stalled: no data for " + seconds.str() + " s";
+    std::vector<std::uint8_t>().swap(r->body_);
+    core_->Detach(*r);
+    finish(*r);
   }
 }
 
@@ -213,6 +247,14 @@ detail::WaitAwaiter WaitForRequest(std::shared_ptr<WebRequest> request, double s
   return WaitUntil([request = std::move(request), world, start, seconds] {
     return !request || request->done() || !world || world->realtime() - start + 1e-9 >= seconds;
   });
+}
+
+std::string BodyExcerpt(std::string_view body, size_t maxBytes) {
+  if (body.size() <= maxBytes) return std::string(body);
+  size_t cut = maxBytes;
+  // Never split a UTF-8 sequence: back up over continuation bytes.
+  while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(body.substr(0, cut)) + "... (" + std::to_string(body.size()) + " bytes)";
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -274,14 +316,15 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, 
 }
 
 bool ParseJsonRecords(std::string_view text, std::vector<nlohmann::json>& records,
-                      std::string* error) {
+                      std::string* error, const JsonLimits& limits) {
   records.clear();
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why);
     return false;
   };
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return fail("not JSON");
+  nlohmann::json doc;
+  std::string why;
+  if (!ParseJson(text, doc, &why, limits)) return fail(why);
   if (!doc.is_array()) return fail("not a JSON array");
   for (size_t i = 0; i < doc.size(); ++i)
     if (!doc[i].is_object()) return fail("entry " + std::to_string(i) + " is not an object");

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json.hpp"
 #include "engine/routine.hpp"
 
 namespace engine {
@@ -14,6 +15,13 @@ namespace engine {
 class World;
 class WebClient;
 struct WebCore;
+
+// Bounds of one request. A body past maxBodyBytes is refused (the request fails and keeps no
+// body); a transfer that receives no byte for stallSeconds of the world's real time fails too.
+struct WebLimits {
+  size_t maxBodyBytes = 32u << 20;
+  double stallSeconds = 15;
+};
 
 // One GET request. It starts when made and advances once a frame; poll done() and read the result.
 // Dropping the last handle while it runs cancels the transfer.
@@ -24,7 +32,7 @@ class WebRequest {
     friend class WebClient;
     Key() = default;
   };
-  WebRequest(Key, std::string url);
+  WebRequest(Key, std::string url, WebLimits limits);
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
@@ -45,7 +53,11 @@ class WebRequest {
   friend class WebClient;
   friend struct WebCore;
   std::string url_;
+  WebLimits limits_;
   std::vector<std::uint8_t> body_;
+  size_t received_ = 0;
+  double lastByteAt_ = 0;
+  bool tooLarge_ = false;
   std::string error_;
   int status_ = 0;
   float progress_ = 0;
@@ -67,7 +79,7 @@ class WebClient {
   WebClient& operator=(const WebClient&) = delete;
 
   // Started at once. Any other scheme fails (done with an error) on the next frame.
-  std::shared_ptr<WebRequest> Get(std::string url);
+  std::shared_ptr<WebRequest> Get(std::string url, WebLimits limits = {});
   void Frame();
   // Requests still running.
   int running() const;
@@ -87,6 +99,10 @@ class WebClient {
 // real time have passed, whichever comes first. It never cancels the request.
 detail::WaitAwaiter WaitForRequest(std::shared_ptr<WebRequest> request, double seconds);
 
+// The start of a body for a log line: at most maxBytes, cut on a UTF-8 boundary, with the full
+// size noted when cut. Bodies come from outside and may be huge; never log one whole.
+std::string BodyExcerpt(std::string_view body, size_t maxBytes = 200);
+
 // The whole file, or none when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
@@ -98,9 +114,9 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                std::string* error = nullptr);
 
 // Reads a JSON text that must be an array of objects into its records. False with the reason in
-// *error (records left empty) for anything else; never throws.
+// *error (records left empty) for anything else, also past the limits; never throws.
 bool ParseJsonRecords(std::string_view text, std::vector<nlohmann::json>& records,
-                      std::string* error = nullptr);
+                      std::string* error = nullptr, const JsonLimits& limits = {});
 // A field of a record; the default when the key is missing or holds another type.
 int JsonInt(const nlohmann::json& record, std::string_view key, int def = 0);
 float JsonFloat(const nlohmann::json& record, std::string_view key, float def = 0);

@@ -26,6 +26,23 @@ std::string DefaultAssets() {
 #endif
 }
 
+// Calls each entry of a phase's list in order. In a big scene every component and object is a cache
+// miss of its own, so the next few are asked for from memory while this one runs.
+template <class F>
+void WalkList(const std::vector<Component*>& list, F&& call) {
+  constexpr size_t kAhead = 8;
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const char* next = reinterpret_cast<const char*>(list[i + kAhead]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
+    if (i + kAhead / 2 < n) __builtin_prefetch(list[i + kAhead / 2]->gameObject());
+    call(*list[i]);
+  }
+}
+
 std::string LastSegment(std::string_view path) {
   auto slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -66,6 +83,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   GameObject* raw = obj.get();
   if (parent && parent->alive()) {
     obj->parent_ = parent;
+    obj->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(obj));
   } else {
     roots_.push_back(std::move(obj));
@@ -77,12 +95,14 @@ void World::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   object->MarkDestroyed();
   dying_.push_back(object->shared_from_this());
+  MarkTreeChanged();
 }
 
 void World::Destroy(Component* component) {
   if (!component || !component->alive()) return;
   component->removed_ = true;
   dyingComponents_.push_back(component->shared_from_this());
+  MarkTreeChanged();
 }
 
 void World::Destroy(GameObject* object, double seconds) {
@@ -101,13 +121,28 @@ std::vector<GameObject*> World::roots() const {
   return out;
 }
 
+template <class F>
+void World::WalkTree(std::vector<GameObject*>& stack, F&& visit) const {
+  stack.clear();
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+    if (!(*it)->destroyed_) stack.push_back(it->get());
+  while (!stack.empty()) {
+    GameObject& o = *stack.back();
+    stack.pop_back();
+    if (o.destroyed_ || !visit(o)) continue;
+    for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it)
+      if (!(*it)->destroyed_) stack.push_back(it->get());
+  }
+}
+
 void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (o.destroyed_ || (!includeInactive && !o.active_)) return;
+  // A stack of its own: a visit may walk again.
+  std::vector<GameObject*> stack;
+  WalkTree(stack, [&](GameObject& o) {
+    if (!includeInactive && !o.active_) return false;
     visit(o);
-    for (auto* c : o.children()) walk(*c);
-  };
-  for (auto* r : roots()) walk(*r);
+    return true;
+  });
 }
 
 GameObject* World::Find(std::string_view nameOrPath) const {
@@ -229,6 +264,32 @@ std::vector<std::shared_ptr<Component>> World::LiveComponents(bool activeOnly) c
   return out;
 }
 
+void World::RefreshPhases() {
+  if (!phasesDirty_) return;
+  phasesDirty_ = false;
+  updateList_.clear();
+  scheduledList_.clear();
+  tweenList_.clear();
+  WalkTree(walkStack_, [this](GameObject& o) {
+    const bool active = o.activeInHierarchy_;
+    for (auto& c : o.components_) {
+      if (c->removed_) continue;
+      if (c->scheduled_) scheduledList_.push_back(c.get());
+      if (!active) continue;
+      if (c->updates_) updateList_.push_back(c.get());
+      if (c->tweenStep_) tweenList_.push_back(c.get());
+    }
+    return true;
+  });
+}
+
+void World::ClearPhases() {
+  updateList_.clear();
+  scheduledList_.clear();
+  tweenList_.clear();
+  phasesDirty_ = true;
+}
+
 void World::Step() { Step(config_.deltaTime); }
 
 void World::Step(double dt) {
@@ -261,12 +322,15 @@ void World::RunFor(double seconds) {
 }
 
 void World::RunUpdates() {
-  for (auto& c : LiveComponents(true))
-    if (c->alive() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy()) c->Update();
+  RefreshPhases();
+  WalkList(updateList_, [](Component& c) {
+    if (c.alive() && c.started_ && c.enabled_ && c.owner_->activeInHierarchy()) c.Update();
+  });
 }
 
 void World::RunRoutines(bool endOfFrame) {
-  for (auto& c : LiveComponents(false)) {
+  RefreshPhases();
+  for (auto* c : scheduledList_) {
     if (c->routines_.empty()) continue;
     for (size_t i = 0; i < c->routines_.size(); ++i) {
       if (!c->alive()) break;
@@ -295,17 +359,15 @@ void World::RunRoutines(bool endOfFrame) {
 }
 
 void World::RunDelayedCalls() {
-  struct Due {
-    std::shared_ptr<Component> owner;
-    uint64_t seq;
-  };
-  std::vector<Due> due;
+  RefreshPhases();
+  auto& due = dueCalls_;
+  due.clear();
   uint64_t passStart = seq_;
-  for (auto& c : LiveComponents(false))
+  for (auto* c : scheduledList_)
     for (auto& call : c->invokes_)
       if (call.seq <= passStart && call.due <= time_ + kEps) due.push_back({c, call.seq});
-  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
-  for (auto& d : due) {
+  std::sort(due.begin(), due.end(), [](const DueCall& a, const DueCall& b) { return a.seq < b.seq; });
+  for (const auto& d : due) {
     auto& calls = d.owner->invokes_;
     auto it = std::find_if(calls.begin(), calls.end(), [&](auto& x) { return x.seq == d.seq; });
     if (it == calls.end() || !d.owner->alive()) continue;  // cancelled meanwhile
@@ -321,8 +383,10 @@ void World::RunDelayedCalls() {
 }
 
 void World::RunTweens() {
-  for (auto& c : LiveComponents(true))
-    if (c->tweenStep_ && c->alive() && c->enabled_ && c->owner_->activeInHierarchy()) c->TweenStep();
+  RefreshPhases();
+  WalkList(tweenList_, [](Component& c) {
+    if (c.alive() && c.enabled_ && c.owner_->activeInHierarchy()) c.TweenStep();
+  });
 }
 
 void World::RunTimedDestroys() {
@@ -347,6 +411,8 @@ void World::RunDestroys() {
     }
     if (c.awoken_) c.OnDestroy();
   };
+  // The lists hold plain pointers to what is about to go.
+  if (!dying_.empty() || !dyingComponents_.empty()) ClearPhases();
   while (!dying_.empty() || !dyingComponents_.empty()) {
     auto comps = std::move(dyingComponents_);
     dyingComponents_.clear();
@@ -358,6 +424,7 @@ void World::RunDestroys() {
     dying_.clear();
     for (auto& o : objs) {
       o->DetachFromParent();
+      o->RefreshActive();
       std::function<void(GameObject&)> walk = [&](GameObject& g) {
         for (auto& c : std::vector<std::shared_ptr<Component>>(g.components_))
           if (!c->removed_) {
@@ -399,6 +466,8 @@ void World::RunSceneLoad() {
   RunDestroys();
   sceneName_ = name;
   events_.Emit("scene", {{"name", name}});
+  // A scene starts with input on, as under a fresh UI camera; one built switched off turns it off.
+  input_->SetEnabled(true);
   auto builder = scenes_.find(name)->second;
   {
     Construction building(*this);
@@ -461,6 +530,7 @@ std::shared_ptr<GameObject> World::CloneTree(GameObject& original, GameObject* p
   copy->localEulerAngles = original.localEulerAngles;
   copy->active_ = original.active_;
   copy->parent_ = parent;
+  copy->RefreshActive();
   for (auto& c : original.components_) {
     if (c->removed_) continue;
     if (!c->cloner_) {
@@ -492,6 +562,8 @@ void World::Pause(bool paused) {
   events_.Emit(paused ? "pause" : "resume");
   for (auto& c : LiveComponents(false))
     if (c->alive()) c->OnApplicationPause(paused);
+  // As a phone's store does: what the game left unsaved reaches the file before the app may die.
+  if (paused) prefs_->SavePending();
 }
 
 }  // namespace engine

@@ -122,7 +122,8 @@ class World {
   long long frame() const { return frame_; }
   void SetDeltaTime(double dt) { config_.deltaTime = dt; }
 
-  // Delivers the application pause/resume hook to every live component.
+  // Delivers the application pause/resume hook to every live component; a pause then saves the
+  // preferences left unsaved.
   void Pause(bool paused);
 
   // ---- services
@@ -151,6 +152,9 @@ class World {
   void QueueStart(Component* c);
   uint64_t NextSeq() { return ++seq_; }
   void WakeComponent(Component* c);
+  // Something that the frame's lists depend on changed (components, parents, activity,
+  // destruction); they are rebuilt when the next phase begins.
+  void MarkTreeChanged() { phasesDirty_ = true; }
 
  private:
   friend class GameObject;
@@ -164,6 +168,13 @@ class World {
   void RunTimedDestroys();
   void FlushWakes();
   std::vector<std::shared_ptr<Component>> LiveComponents(bool activeOnly) const;
+  void RefreshPhases();
+  void ClearPhases();
+  // Depth first in scene order on the given stack, skipping what is destroyed. Each object's
+  // children are taken just after its visit, as they stand then; a visit returning false skips
+  // them.
+  template <class F>
+  void WalkTree(std::vector<GameObject*>& stack, F&& visit) const;
   GameObject* Build(std::string_view path, const TemplateBuilder& builder);
   std::shared_ptr<GameObject> CloneTree(GameObject& original, GameObject* parent);
 
@@ -195,6 +206,21 @@ class World {
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::string sceneName_;
   std::string pendingScene_;
+
+  // The frame's lists, in scene order: what each phase walks. A phase works on the list as it was
+  // when the phase began (a change meanwhile only marks it), and checks each entry again before
+  // it calls it. The entries are never freed while listed: memory goes only in RunDestroys, which
+  // empties the lists first.
+  std::vector<Component*> updateList_;     // with an Update, on active objects
+  std::vector<Component*> scheduledList_;  // with routines or delayed calls, active or not
+  std::vector<Component*> tweenList_;      // tween steppers, on active objects
+  bool phasesDirty_ = true;
+  std::vector<GameObject*> walkStack_;
+  struct DueCall {
+    Component* owner;
+    uint64_t seq;
+  };
+  std::vector<DueCall> dueCalls_;
 
   double time_ = 0, realtime_ = 0, dt_ = 0;
   long long frame_ = 0;

@@ -27,9 +27,21 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-std::string SafeFileName(std::string_view url) {
+// One file name per URL and no two alike: every byte outside [A-Za-z0-9.-] becomes %XX, so the
+// "@" before the version and "/" never come from the URL itself.
+std::string CacheFileName(std::string_view url) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (char c : url) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') ? c : '_';
+  for (char c : url) {
+    auto b = static_cast<unsigned char>(c);
+    if (std::isalnum(b) || c == '.' || c == '-') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
   return out;
 }
 
@@ -72,8 +84,13 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::string_view text, std::stri
     if (error) *error = why;
     return nullptr;
   };
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return fail("bundle is not a JSON object");
+  nlohmann::json json;
+  std::string why;
+  if (!engine::ParseJson(text, json, &why, kJsonLimits)) {
+    if (error) *error = "bundle is " + why;
+    return nullptr;
+  }
+  if (!json.is_object()) return fail("bundle is not a JSON object");
   auto list = json.find("assets");
   if (list == json.end() || !list->is_array()) return fail("bundle has no asset list");
   auto bundle = std::make_shared<AssetBundle>();
@@ -155,7 +172,7 @@ std::shared_ptr<BundleRequest> AssetBundleCache::LoadFromCacheOrDownload(engine:
   auto request = std::make_shared<BundleRequest>();
   std::string folder = Folder(world);
   if (!folder.empty()) {
-    request->cacheFile_ = (fs::path(folder) / (SafeFileName(url) + "@" + std::to_string(version) + ".bundle")).string();
+    request->cacheFile_ = (fs::path(folder) / (CacheFileName(url) + "@" + std::to_string(version) + ".bundle")).string();
     if (auto text = engine::ReadFile(request->cacheFile_)) {
       if (auto bundle = AssetBundle::Parse(*text)) {
         request->bundle_ = std::move(bundle);
@@ -213,7 +230,7 @@ engine::Routine AssetBundleDownlader::getAssetBundle() {
   } else if (!wwwVer->error().empty()) {
     why = wwwVer->error();
   } else if (!(serverVersion = WholeNumber(wwwVer->text()))) {
-    why = "Version.txt is not a whole number: " + wwwVer->text();
+    why = "Version.txt is not a whole number: " + engine::BodyExcerpt(wwwVer->text());
   }
   if (!serverVersion) {
     version = 0;

@@ -41,6 +41,8 @@ struct UIFontAsset {
 // A downloaded resource bundle. Our bundle file is JSON: {"assets": [{"name", "type", "data"}]}.
 class AssetBundle {
  public:
+  // Bundles come from a server: bounded like any outside JSON, with room for a large one.
+  static constexpr engine::JsonLimits kJsonLimits{32u << 20, 64};
   static std::shared_ptr<AssetBundle> Parse(std::string_view text, std::string* error = nullptr);
 
   std::vector<std::string> GetAllAssetNames() const;

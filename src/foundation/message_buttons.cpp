@@ -202,7 +202,12 @@ void ButtonShowNotify::CallShowNotice() {
   }
   auto* stage = world().FindWithTag("SceneManager");
   if (!stage) return;
-  if (auto* host = stage->GetComponent<INoticeHost>()) host->ShowNoticeAtIndex(oIndex);
+  auto* host = stage->GetComponent<INoticeHost>();
+  if (!host) {
+    world().log().Warning("notice " + oIndex + ": nothing on \"SceneManager\" shows notices");
+    return;
+  }
+  host->ShowNoticeAtIndex(oIndex);
 }
 
 const engine::MethodTable& ButtonShowNotify::Methods() const {

@@ -10,12 +10,12 @@
 
 namespace game {
 
-// What the stage engine offers the notice triggers; the stage object tagged "SceneManager"
-// carries a component that implements it.
+// What the stage engine offers the notice triggers, with the stage's own signature so that the
+// stage implements it by naming it as a base; it sits on the object tagged "SceneManager".
 class INoticeHost {
  public:
   virtual ~INoticeHost() = default;
-  virtual void ShowNoticeAtIndex(const std::string& index) = 0;
+  virtual void ShowNoticeAtIndex(std::string index) = 0;
 };
 
 // A tap sends a message by name to a target found in one of seven ways, at once or after a wait.

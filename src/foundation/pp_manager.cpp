@@ -72,7 +72,7 @@ void PPManager::Awake() {
   for (auto [key, n] : {std::pair{GameConst::True_End_Item, kEndItems}, std::pair{GameConst::User_Stage_Clear, kStages}}) {
     if (!prefs.HasKey(key)) {
       prefs.SetString(key, Zeros(n));
-      prefs.Save();
+      SaveStore();
     }
   }
   ReloadLists();
@@ -90,7 +90,15 @@ void PPManager::AfterWrite(const std::string& key) {
 
 void PPManager::SaveList(const char* key, const std::vector<std::string>& list) {
   world().prefs().SetString(key, JoinList(list));
-  world().prefs().Save();
+  SaveStore();
+}
+
+bool PPManager::SaveStore() {
+  if (world().prefs().Save()) return true;
+  // The store keeps the values and tries again later; the player's progress must not be lost
+  // without a word.
+  world().log().Error("PPManager: progress not saved; it stays in memory and is saved again at the next save, pause or quit");
+  return false;
 }
 
 void PPManager::RefreshGallery() {
@@ -134,13 +142,13 @@ int PPManager::GetMaxAbleStage() const {
 
 void PPManager::OpenAllStage() {
   world().prefs().SetString(GameConst::User_Stage_Clear, kAllCleared);
-  world().prefs().Save();
+  SaveStore();
   ReloadLists();
 }
 
 void PPManager::CloseAllStage() {
   world().prefs().SetString(GameConst::User_Stage_Clear, Zeros(kStages));
-  world().prefs().Save();
+  SaveStore();
   ReloadLists();
 }
 
@@ -186,7 +194,7 @@ bool PPManager::IsShowReviewAfterStory() const {
 }
 void PPManager::SetShowReviewAfterStory() {
   world().prefs().SetInt(GameConst::Gallery_Read_AfterStory, 1);
-  world().prefs().Save();
+  SaveStore();
 }
 bool PPManager::isUserReviewed() const { return world().prefs().GetInt(GameConst::Is_Reviewed, 0) > 0; }
 void PPManager::SetIsReviewed() { world().prefs().SetInt(GameConst::Is_Reviewed, 1); }
@@ -198,31 +206,31 @@ void PPManager::GalleryReset() {
   for (const char* key : {GameConst::Gallery_Profile_1, GameConst::Gallery_Profile_2, GameConst::Gallery_Profile_3,
                           GameConst::Gallery_Profile_4, GameConst::Normal_End, GameConst::True_End})
     prefs.SetInt(key, 0);
-  prefs.Save();
+  SaveStore();
   RefreshGallery();
 }
 
 void PPManager::debugReleaseProfile() {
   world().prefs().SetInt(GameConst::Normal_End, 1);
-  world().prefs().Save();
+  SaveStore();
   RefreshGallery();
 }
 
 void PPManager::debugReleaseAfterStory() {
   world().prefs().SetInt(GameConst::True_End, 1);
-  world().prefs().Save();
+  SaveStore();
   RefreshGallery();
 }
 
 void PPManager::debugGetProfile(int n) {
   world().prefs().SetInt("Gallery.Profile_" + std::to_string(n), 1);
-  world().prefs().Save();
+  SaveStore();
   RefreshGallery();
 }
 
 void PPManager::debugAllReset() {
   world().prefs().DeleteAll();
-  world().prefs().Save();
+  SaveStore();
   ReloadLists();
 }
 
@@ -230,19 +238,19 @@ void PPManager::debugAllReset() {
 
 void PPManager::SetInt(const std::string& key, int value, int save) {
   world().prefs().SetInt(key, value);
-  if (save == 1) world().prefs().Save();
+  if (save == 1) SaveStore();
   AfterWrite(key);
 }
 
 void PPManager::SetFloat(const std::string& key, float value, int save) {
   world().prefs().SetFloat(key, value);
-  if (save == 1) world().prefs().Save();
+  if (save == 1) SaveStore();
   AfterWrite(key);
 }
 
 void PPManager::SetString(const std::string& key, const std::string& value, int save) {
   world().prefs().SetString(key, value);
-  if (save == 1) world().prefs().Save();
+  if (save == 1) SaveStore();
   AfterWrite(key);
 }
 
@@ -263,7 +271,7 @@ void PPManager::DELETE_ALL() {
   ReloadLists();
 }
 
-void PPManager::SAVE() { world().prefs().Save(); }
+void PPManager::SAVE() { SaveStore(); }
 
 void PPManager::getPP(const std::string& key) {
   if (key == "Review") iReviewFlg = world().prefs().GetInt("Review", 0);
@@ -271,7 +279,7 @@ void PPManager::getPP(const std::string& key) {
 
 void PPManager::setPP(const std::string& key, int value) {
   world().prefs().SetInt(key, value);
-  world().prefs().Save();
+  SaveStore();
   AfterWrite(key);
 }
 
@@ -281,7 +289,7 @@ void PPManager::setPP(const std::string& key, float value) {
     if (key == "BGMVolume") app->fBGMVolme = value;
     if (key == "SEVolume") app->fSEVolme = value;
   }
-  world().prefs().Save();
+  SaveStore();
   AfterWrite(key);
 }
 
@@ -291,7 +299,7 @@ void PPManager::setPP(const std::string& key, const std::string& value) {
   // "PlayingGameChapter", "PlayingGameStg", "NextChapter" and "NextStg" are known and change
   // nothing more.
   if (key == "Review") iReviewFlg = number;
-  world().prefs().Save();
+  SaveStore();
   AfterWrite(key);
 }
 
@@ -300,14 +308,14 @@ void PPManager::getPPAudioSetting() { iAudioSetting = world().prefs().GetInt("Au
 void PPManager::setPPAudioSetting(int value) {
   world().prefs().SetInt("Audio", value);
   iAudioSetting = value;
-  world().prefs().Save();
+  SaveStore();
 }
 
 float PPManager::getHeartGuage() const { return world().prefs().GetFloat(GameConst::User_HeartGuage, 1.0f); }
 
 void PPManager::addHeartGuage(float amount) {
   world().prefs().SetFloat(GameConst::User_HeartGuage, getHeartGuage() - amount);
-  world().prefs().Save();
+  SaveStore();
 }
 
 // ---- one character per entry

@@ -90,6 +90,8 @@ class PPManager : public engine::Component {
   const engine::MethodTable& Methods() const override;
 
  private:
+  // The store's save; a failure is logged here too, naming what it means for the progress.
+  bool SaveStore();
   void ReloadLists();
   void AfterWrite(const std::string& key);
   void RefreshGallery();

@@ -13,8 +13,8 @@ namespace game {
 using engine::GameObject;
 
 const engine::MethodTable& StageBase::Methods() const {
-  // The hooks, and the engine operations that tables, timers and controls name. Start-up steps
-  // are deliberately absent: data cannot reach them.
+  // The hooks and every argument-free engine operation: tables, timers and messages may name any
+  // of them. Start-up steps are deliberately absent: data cannot reach them.
   static const engine::MethodTable table = [this] {
     engine::MethodTable t(&ExtendedBehavior::Methods());
     t.Add("Break01", &StageBase::Break01)
@@ -45,33 +45,50 @@ const engine::MethodTable& StageBase::Methods() const {
         .Add("CustomFunc23", &StageBase::CustomFunc23)
         .Add("CustomFunc24", &StageBase::CustomFunc24)
         .Add("EndConversationOpt", &StageBase::EndConversationOpt)
-        // engine operations reached by name
-        .Add("ClearData", &StageBase::ClearData)
-        .Add("ShowObokosama", &StageBase::ShowObokosama)
+        // stage set-up
+        .Add("SetupTrueEndCSV", &StageBase::SetupTrueEndCSV)
+        // conversations
+        .Add("ShowConversationAtIndex_AfterAnimation", &StageBase::ShowConversationAtIndex_AfterAnimation)
+        .Add("NextConversation", &StageBase::NextConversation)
+        .Add("OnButtonNextClicked", &StageBase::OnButtonNextClicked)
+        .Add("OnButtonSkipClicked", &StageBase::OnButtonSkipClicked)
+        .Add("EndConversation", &StageBase::EndConversation)
         .Add("EndRootAnimation", &StageBase::EndRootAnimation)
-        .Add("ObokosasaSE", &StageBase::ObokosasaSE)
-        .Add("BranchGameOver", &StageBase::BranchGameOver)
-        .Add("PlayKodou", &StageBase::PlayKodou)
-        .Add("MoveToTitleSceneTitle", &StageBase::MoveToTitleSceneTitle)
-        .Add("sc_DLPlease", &StageBase::sc_DLPlease)
-        .Add("viewMovieAd", &StageBase::viewMovieAd)
-        .Add("viewMovieAdDone", &StageBase::viewMovieAdDone)
-        .Add("viewMovieAdDoneH", &StageBase::viewMovieAdDoneH)
-        .Add("DelRecoverPopUp", &StageBase::DelRecoverPopUp)
-        .Add("ShowGameOverView", &StageBase::ShowGameOverView)
-        .Add("ShowDebugGameOver", &StageBase::ShowDebugGameOver)
-        // argument-free operations that stage tables use between rows
+        .Add("playStageBGM", &StageBase::playStageBGM)
+        .Add("startQuake", &StageBase::startQuake)
+        .Add("ClearData", &StageBase::ClearData)
+        // floors, rooms, navigation
         .Add("ShowNavigationBar", &StageBase::ShowNavigationBar)
         .Add("HideAllBar", &StageBase::HideAllBar)
         .Add("MoveToBg22", &StageBase::MoveToBg22)
-        .Add("startQuake", &StageBase::startQuake)
-        .Add("playStageBGM", &StageBase::playStageBGM)
+        // gauge, monsters, game over, recovery
         .Add("AddDamagePercent", &StageBase::AddDamagePercent)
+        .Add("ChkGuage", &StageBase::ChkGuage)
+        .Add("GuageAttention", &StageBase::GuageAttention)
+        .Add("JudgeADButton", &StageBase::JudgeADButton)
+        .Add("RandomMeetObokosama", &StageBase::RandomMeetObokosama)
+        .Add("CallRandomObokosama", &StageBase::CallRandomObokosama)
+        .Add("ShowObokosama", &StageBase::ShowObokosama)
+        .Add("ObokosasaSE", &StageBase::ObokosasaSE)
+        .Add("PlayKodou", &StageBase::PlayKodou)
+        .Add("CheckKodouAndEffectRed", &StageBase::CheckKodouAndEffectRed)
+        .Add("ShowBeforeGameOver", &StageBase::ShowBeforeGameOver)
+        .Add("BranchGameOver", &StageBase::BranchGameOver)
+        .Add("ShowGameOverView", &StageBase::ShowGameOverView)
+        .Add("MoveToTitleSceneTitle", &StageBase::MoveToTitleSceneTitle)
+        .Add("viewMovieAd", &StageBase::viewMovieAd)
+        .Add("sc_DLPlease", &StageBase::sc_DLPlease)
+        .Add("ShowMovieRecover", &StageBase::ShowMovieRecover)
+        .Add("viewMovieAdDoneH", &StageBase::viewMovieAdDoneH)
+        .Add("viewMovieAdDone", &StageBase::viewMovieAdDone)
+        .Add("DelRecoverPopUp", &StageBase::DelRecoverPopUp)
+        // a tester's button sends itself along
+        .Add("ShowDebugGameOver", &StageBase::ShowDebugGameOver)
+        // pop-ups, ending items, stage clear, menu
         .Add("SetupEDItem", &StageBase::SetupEDItem)
         .Add("GetEDItem", &StageBase::GetEDItem)
         .Add("SetupStageClear", &StageBase::SetupStageClear)
-        .Add("SetupMenu", &StageBase::SetupMenu)
-        .Add("CheckKodouAndEffectRed", &StageBase::CheckKodouAndEffectRed);
+        .Add("SetupMenu", &StageBase::SetupMenu);
     return t;
   }();
   return table;
@@ -132,15 +149,15 @@ bool StageBase::SetupStartScence() {
   if (auto* title = view ? view->GetComponent<StartAnimationController>() : nullptr)
     title->SetupCurrentStage(mCurrentStage);
   engine::Ref<GameObject> viewRef = view;
-  std::string call = Cell(*row, "CallFunc");
-  Wait(2.0f, [this, viewRef, call] {
+  Wait(2.0f, [this, viewRef, row] {
     // Played outright, unlike a table's sound cell: it sounds even if one is still going.
     world().audio().PlaySound("subtitle");
-    auto finished = [this, viewRef, call] {
+    auto finished = [this, viewRef, row] {
       PlayBGM("bgm_main");
       if (auto* v = viewRef.get()) world().Destroy(v);
-      // After the title's callback has returned, never inside it.
-      if (!call.empty()) Invoke(call, 0);
+      // A zero-delay call: after the title's callback has returned, never inside it. The start
+      // row's "Parameter" plays no part.
+      CallCell(*row, "CallFunc", "");
     };
     auto* v = viewRef.get();
     auto* title = v ? v->GetComponent<StartAnimationController>() : nullptr;
@@ -156,12 +173,8 @@ bool StageBase::SetupStartScence() {
 void StageBase::SetupDelegate() {
   mCurrentFloor.ValueChangeDelegate = [this](const std::string& room) { SetupRoomName(room); };
   if (auto* bar = goItemBarController.get()) {
+    // The window refuses the zoom while a conversation or notice is open.
     bar->OnDoubleClick += [this](ItemKind kind) {
-      // A zoom during a conversation or notice would drop its rows and its end hook.
-      if (conversationOpen()) {
-        world().log().Info("item zoom ignored while a conversation is open");
-        return;
-      }
       if (auto* bottom = BottomView()) bottom->ShowItemView(kind);
     };
   }
@@ -179,7 +192,11 @@ std::shared_ptr<const engine::TextureAsset> StageBase::LoadTexture(std::string_v
 }
 
 void StageBase::Update() {
-  if (!mSceneGameController) world().log().Info("なし");
+  if (!mSceneGameController) {
+    world().log().Info("なし");
+    return;
+  }
+  ShowDeferredNotice();
 }
 
 // ---- small shared helpers

@@ -11,6 +11,7 @@
 #include "foundation/csv.hpp"
 #include "foundation/cyclic_list.hpp"
 #include "foundation/extended_behavior.hpp"
+#include "foundation/message_buttons.hpp"
 #include "foundation/types.hpp"
 #include "stage/scene_game_controller.hpp"
 #include "stage/views/stage_base_link.hpp"
@@ -27,9 +28,11 @@ std::string NamePlateText(const std::string& code);
 
 // The stage engine: plays one stage from its conversation tables. Stage scripts derive from it,
 // override the hooks and call the operations below. Table cells, delayed calls, routines and
-// tween callbacks reach it by name through Methods(), which lists exactly the hooks and the
-// engine operations that data may name.
-class StageBase : public ExtendedBehavior, public StageBaseLink {
+// tween callbacks reach it by name through Methods(), which lists the hooks and every
+// argument-free engine operation; the start-up steps stay out of reach.
+// A stage script names its own methods by overriding Methods() with a table built on this one:
+// engine::MethodTable t(&this->StageBase::Methods()); t.Add("CustomFunc21", &Stage3::CustomFunc21);
+class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeHost {
  public:
   static constexpr float DebugFadeTimer = 0.1f;
   static constexpr float defaultSpeed = 0.05f;
@@ -144,7 +147,7 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
   void startQuake();
   void FadeInScreenAnimation(std::function<void()> callback);
   void FadeOutInScreenAnimation(std::function<void()> outCallback, std::function<void()> inCallback);
-  void ShowNoticeAtIndex(std::string index);
+  void ShowNoticeAtIndex(std::string index) override;
   void ClearData();
   void changeSkipSprite(std::string sprite);
   void EndRootAnimation();
@@ -247,19 +250,31 @@ class StageBase : public ExtendedBehavior, public StageBaseLink {
   void StartFadeEffect(const Row& row, bool white);
   float TimerOf(const Row& row);
   void OpenQueue(const RowList& rows, const std::string& index);
+  // CallFunctionFromString of the method a "Next" or "CallFunc" cell names; a name that no
+  // argument-free method has is logged with its cell and calls nothing.
+  void CallCell(const Row& row, std::string_view column, std::string parameter);
   // The rows of a conversation of the stage table; none, with a log line, when it has none.
   const RowList* StageRows(const std::string& index);
   // Before new rows: no portrait, no skip, no next button.
   void ClearWindow(BottomViewController* bottom);
 
+  // Notices "62" and "61" wait while a conversation or notice is open; shown in order once it has
+  // ended, from Update.
+  void ShowGaugeNotice(const std::string& index);
+  void ShowDeferredNotice();
+
   std::string tableName_;
   bool ended_ = true;
+  long long endFrame_ = -1;  // the frame of the last conversation end
+  std::deque<std::string> deferredNotices_;
+  int encounter_ = 0;  // the latest monster encounter; an older one's timer does nothing
+  bool encounterOnScreen_ = false;
   bool leaving_ = false;
   bool recoverAsked_ = false;
 
  public:
   // A conversation, notice or item detail is on screen and has not ended yet.
-  bool conversationOpen() const { return !ended_; }
+  bool conversationOpen() const override { return !ended_; }
 };
 
 }  // namespace game

@@ -107,7 +107,7 @@ void StageBase::ShowConversationAtIndex_AfterAnimation() {
     ShowFrontImage(Cell(*row, "Img_Front"));
     ShowCharacterImage(Cell(*row, "Character"), Cell(*row, "Img_Body"), Cell(*row, "Img_Pose"),
                        Cell(*row, "Img_Face"));
-    CallFunctionFromString(Cell(*row, "Next"), "");
+    CallCell(*row, "Next", "");
     mCurrentData = row;
     if (auto* b = BottomView()) {
       b->SetButtonSkip(true);
@@ -139,6 +139,11 @@ void StageBase::OnButtonNextClicked() {
 }
 
 void StageBase::NextConversation() {
+  // Reachable by name, so possibly with nothing queued.
+  if (scripts.empty()) {
+    world().log().Warning("NextConversation: no row is queued");
+    return;
+  }
   RowPtr row = scripts.front();
   scripts.pop_front();
   PlayBGM(Cell(*row, "BGM"));
@@ -150,7 +155,7 @@ void StageBase::NextConversation() {
   std::string plate = Cell(*row, "Name");
   ShowName(plate);
   EmitRow(*row, plate);
-  CallFunctionFromString(Cell(*row, "Next"), "");
+  CallCell(*row, "Next", "");
   mCurrentData = row;
   if (!Cell(*row, "CallFunc").empty()) return;
   std::string effect = Cell(*row, "AnimationEffect");
@@ -172,6 +177,7 @@ void StageBase::OnButtonSkipClicked() {
 
 void StageBase::EndConversation() {
   ended_ = true;
+  endFrame_ = world().frame();
   EndConversationOpt();
   RowPtr row = mCurrentData;
   world().log().Info("EndConversation");
@@ -233,7 +239,7 @@ void StageBase::EndConversation() {
     StartFadeEffect(*row, true);
     return;
   }
-  CallFunctionFromString(call, Cell(*row, "Parameter"));
+  CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
 }
 
 float StageBase::TimerOf(const Row& row) {
@@ -286,7 +292,20 @@ void StageBase::EndRootAnimation() {
   }
   std::string room = Cell(*row, "Img_Background");
   if (!room.empty()) ApplyBackground(room);
-  CallFunctionFromString(Cell(*row, "CallFunc"), Cell(*row, "Parameter"));
+  CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
+}
+
+void StageBase::CallCell(const Row& row, std::string_view column, std::string parameter) {
+  std::string name = Cell(row, column);
+  if (column == "Next" && name == "End") return;  // the portrait marker names no method
+  // A built-in end action may also have a method of its name; without one it is no error.
+  bool builtIn = name == "ShowAllLast";
+  if (!name.empty() && parameter.empty() && !builtIn && !Methods().Find(name, engine::ArgKind::None)) {
+    world().log().Error((Has(row, "isCommom") ? std::string("Common") : tableName_) + " \"" + Cell(row, "Index") +
+                        "\" " + std::string(column) + " \"" + name + "\": the stage has no method of that name");
+    return;
+  }
+  CallFunctionFromString(std::move(name), std::move(parameter));
 }
 
 void StageBase::CallFunctionFromString(std::string name, std::string parameter) {

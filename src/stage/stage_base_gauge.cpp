@@ -1,6 +1,7 @@
 #include "engine/audio.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/tween/tweening.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/helpers.hpp"
@@ -63,8 +64,29 @@ void StageBase::ChkGuage() {
   }
 }
 
+void StageBase::ShowGaugeNotice(const std::string& index) {
+  // Opened over a conversation it would replace its rows and lose its end hook for good.
+  if (conversationOpen() || !deferredNotices_.empty()) {
+    world().log().Info("notice " + index + " waits for the open conversation");
+    deferredNotices_.push_back(index);
+    return;
+  }
+  ShowNoticeAtIndex(index);
+}
+
+void StageBase::ShowDeferredNotice() {
+  if (deferredNotices_.empty() || conversationOpen()) return;
+  // Not before the end's zero-delay hook has had its turn (a whole frame after the end, as taps
+  // come between frames or inside one), and never mid-fade.
+  if (world().frame() <= endFrame_ + 1 || !world().input().enabled()) return;
+  std::string index = deferredNotices_.front();
+  deferredNotices_.pop_front();
+  ShowNoticeAtIndex(index);
+}
+
 void StageBase::ShowBeforeGameOver() {
   if (goGuageOver) return;
+  deferredNotices_.clear();  // the game over says more than a waiting notice
   if (auto* bar = Gauge()) bar->Pause(true);
   CheckKodouAndEffectRed();
   bDamageAttention = false;
@@ -80,7 +102,7 @@ void StageBase::GuageAttention() {
   CallEffectRed(true);
   if (auto* bar = Gauge())
     if (auto* icon = bar->tsIcon.get()) icon->duration = 0.2f;
-  ShowNoticeAtIndex("62");
+  ShowGaugeNotice("62");
   PlayKodou();
 }
 
@@ -103,6 +125,13 @@ void StageBase::RandomMeetObokosama() {
 void StageBase::CallRandomObokosama() {
   auto* holder = mSceneGameController.get();
   if (!holder) return;
+  // What an encounter still on screen left goes first; its timer then ends nothing of this one.
+  if (encounterOnScreen_) {
+    DestroyField(world(), goObokosama);
+    DestroyField(world(), goDamageLogo);
+  }
+  encounterOnScreen_ = true;
+  const int encounter = ++encounter_;
   HideAllBar();
   world().audio().PlaySound("monster_surprise");
   goObokosama = Place("Prefabs/GameScene/RandomObokosama", holder->goTopObj.get(), false, true);
@@ -118,8 +147,13 @@ void StageBase::CallRandomObokosama() {
     }));
   }
   CallEffectRed(false);
-  Wait(2.5f, [this] {
-    ShowNoticeAtIndex("61");
+  Wait(2.5f, [this, encounter] {
+    if (encounter != encounter_) return;
+    encounterOnScreen_ = false;
+    // The bars went at the start; a conversation still open gets its window back.
+    if (conversationOpen())
+      if (auto* bottom = BottomView()) bottom->ShowConversationView();
+    ShowGaugeNotice("61");
     DestroyField(world(), goObokosama);
     DestroyField(world(), goDamageLogo);
     SweepTopPanel();

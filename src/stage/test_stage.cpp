@@ -6,7 +6,6 @@
 #include "foundation/app_manager.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/startup.hpp"
-#include "stage/rewarded_video.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 
@@ -116,7 +115,6 @@ void RegisterTestStage(engine::World& world) {
   RegisterPlainRooms(world);
   StageRegistry::Register(TestStage::kStage,
                           [](engine::GameObject& object) -> StageBase* { return object.AddComponent<TestStage>(); });
-  ScriptedRewardedVideo::Install(world);
 }
 
 void PlayTestStage(engine::World& world) {

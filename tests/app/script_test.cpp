@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/script.hpp"
 #include "engine/ui/input.hpp"
 
@@ -47,6 +49,11 @@ TEST(ScriptParse, GoodLines) {
       {"  tap   Sprite_Top/Label  ", K::Tap, "Sprite_Top/Label"},
       {"tap \"Box \\\"A\\\"\"", K::Tap, "Box \"A\""},
       {"tap \\path\\", K::Tap, "\\path\\"},
+      {"tap 12 Monkeys", K::Tap, "12 Monkeys"},
+      {"tap \"3 4\"", K::Tap, "3 4"},
+      {"doubletap Sprite_Right", K::DoubleTap, "Sprite_Right"},
+      {"doubletap UI Root/Box A", K::DoubleTap, "UI Root/Box A"},
+      {"direct-tap Button_Next", K::DirectTap, "Button_Next"},
       {"send Demo OnButton", K::Send, "Demo", "OnButton", {}},
       {"send Demo SetValue 12", K::Send, "Demo", "SetValue", 12},
       {"send Demo SetValue -3", K::Send, "Demo", "SetValue", -3},
@@ -91,6 +98,13 @@ TEST(ScriptParse, NumbersDirectionsAndBareCommands) {
     EXPECT_STREQ(engine::SwipeDirectionName(dir), word.c_str());
   }
   EXPECT_EQ(ParseOne("swipe \"Box\" left").target, "Box");
+  for (const auto& [line, x, y] : std::vector<std::tuple<std::string, float, float>>{
+           {"tap 320 568", 320.f, 568.f}, {"tap  0.5\t-2 ", 0.5f, -2.f}, {"tap 1e2 3", 100.f, 3.f}}) {
+    auto cmd = ParseOne(line);
+    EXPECT_EQ(cmd.kind, K::TapPoint) << line;
+    EXPECT_FLOAT_EQ(cmd.x, x) << line;
+    EXPECT_FLOAT_EQ(cmd.y, y) << line;
+  }
   EXPECT_EQ(ParseOne("pause").kind, K::Pause);
   EXPECT_EQ(ParseOne("resume").kind, K::Resume);
   EXPECT_EQ(ParseOne("dump").kind, K::Dump);
@@ -129,6 +143,8 @@ TEST(ScriptParse, MalformedLinesStopAtTheirLine) {
       "tap \"\"",             // empty name
       "tap \"Button",         // unterminated quote
       "tap \"Button\" extra",  // text after the quoted name
+      "doubletap",            // missing name
+      "direct-tap \"\"",       // empty name
       "swipe Box",            // missing direction
       "swipe left",           // missing name
       "swipe Box sideways",   // unknown direction

@@ -69,3 +69,47 @@ TEST(TestStageScript, ExcludesAnotherStartScene) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// The review flag is written without a save; however the run ends, it must be in the file that
+// the next launch reads.
+TEST(RunEnd, WhatIsUnsavedReachesTheSaveFile) {
+  struct Case {
+    const char* name;
+    std::string script;  // empty: the window front end
+  };
+  const Case cases[] = {
+      {"end of the script", "frames 2\nsend AppManager SetIsReviewed\nframes 2\n"},
+      {"quit line", "send AppManager SetIsReviewed\nquit\nframes 2\n"},
+      {"window closed", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string save = TempPath("run_end.save");
+    std::istringstream in(c.script);
+    std::ostringstream out, err;
+    int code = 0;
+    if (c.script.empty()) {
+      code = app::RunApp({"--save", save}, in, out, err, [](engine::World& world) {
+        world.Step();
+        world.SendMessage(world.Find("AppManager"), "SetIsReviewed");
+        world.Step();
+        return 0;  // the player closed the window
+      });
+    } else {
+      code = app::RunApp({"--headless", "--save", save, "--script", "-"}, in, out, err);
+    }
+    ASSERT_EQ(code, 0) << err.str();
+    // The next launch's view of the file.
+    auto file = json::parse(ReadFile(save), nullptr, false);
+    ASSERT_TRUE(file.is_object()) << ReadFile(save);
+    EXPECT_EQ(file["values"]["User.Review"], (json{{"int", 1}}));
+    fs::remove(save);
+    fs::remove(save + ".bak");
+  }
+}
+
+}  // namespace

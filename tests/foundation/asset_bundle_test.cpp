@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 #include "engine/ui/ui.hpp"
 #include "foundation/asset_bundle.hpp"
 #include "support.hpp"
+#include "support/loopback_server.hpp"
 
 namespace game {
 namespace {
@@ -26,66 +28,48 @@ using engine::GameObject;
 // until released (or until the test ends).
 class ContentServer {
  public:
-  ContentServer() {
-    // One request per connection, so stopping never waits on an idle keep-alive.
-    server_.set_keep_alive_max_count(1);
-    server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      ++hits_[req.path];
-      cv_.wait(lock, [&] { return stopping_ || !hanging_.count(req.path); });
-      auto it = answers_.find(req.path);
-      if (it == answers_.end()) {
-        res.status = 404;
-        res.set_content("not here", "text/plain");
-        return;
-      }
-      res.status = it->second.first;
-      res.set_content(it->second.second, "application/octet-stream");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-  }
-  ~ContentServer() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    cv_.notify_all();
-    server_.stop();
-    listener_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  ContentServer()
+      : http_([this](httplib::Server& server) {
+          server.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+            std::unique_lock lock(http_.mutex());
+            ++hits_[req.path];
+            http_.Wait(lock, [&] { return !hanging_.count(req.path); });
+            auto it = answers_.find(req.path);
+            if (it == answers_.end()) {
+              res.status = 404;
+              res.set_content("not here", "text/plain");
+              return;
+            }
+            res.status = it->second.first;
+            res.set_content(it->second.second, "application/octet-stream");
+          });
+        }) {}
+  std::string url() const { return http_.url(); }
   void Answer(const std::string& path, std::string body, int status = 200) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     answers_[path] = {status, std::move(body)};
   }
   void Hang(const std::string& path) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     hanging_.insert(path);
   }
   void Release(const std::string& path) {
     {
-      std::lock_guard lock(mutex_);
+      std::lock_guard lock(http_.mutex());
       hanging_.erase(path);
     }
-    cv_.notify_all();
+    http_.Notify();
   }
   int hits(const std::string& path) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(http_.mutex());
     return hits_[path];
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread listener_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool stopping_ = false;
   std::map<std::string, std::pair<int, std::string>> answers_;
   std::set<std::string> hanging_;
   std::map<std::string, int> hits_;
+  test_support::LoopbackServer http_;  // last: its threads stop before the state above goes
 };
 
 std::string BundleText(const std::string& prefix, int assets) {
@@ -104,11 +88,20 @@ class AssetBundleTest : public testkit::WorldTest {
   GameObject* gaugeBg = nullptr;
   engine::Label* label = nullptr;
 
-  AssetBundleTest() {
+  AssetBundleTest() { MakeDownloader(); }
+  void MakeDownloader(std::vector<assetBundleInfo> bundles = {}) {
     auto* managers = w().CreateObject("AppManager");
     managers->tag = "AppManager";
     abd = managers->AddComponent<AssetBundleDownlader>();
     abd->assetBundleUrl = server.url();
+    abd->assetBundleInfoList = std::move(bundles);
+  }
+  // The app pauses (saving what is unsaved), then the next launch with the same bundle list.
+  void PauseAndRelaunch() {
+    auto bundles = abd->assetBundleInfoList;
+    w().Pause(true);
+    Relaunch();
+    MakeDownloader(std::move(bundles));
   }
   void Bundles(std::initializer_list<std::pair<const char*, int>> bundles) {
     for (auto [name, count] : bundles) {
@@ -171,16 +164,10 @@ TEST_F(AssetBundleTest, NewerVersionDownloadsEverythingThenTheSameVersionUsesThe
   ASSERT_TRUE(abd->getABUIAtlas("ui", "ui1.prefab"));
   EXPECT_EQ(abd->getABUIAtlas("ui", "ui1.prefab")->sprites, (std::vector<std::string>{"ui_sprite"}));
 
-  // The next launch: same version, bundles from the cache, no gauge.
-  auto save = w().prefs().values();
-  Relaunch();
-  for (auto& [key, value] : save)
-    if (auto* i = std::get_if<int>(&value)) w().prefs().SetInt(key, *i);
-  auto* managers = w().CreateObject("AppManager");
-  managers->tag = "AppManager";
-  abd = managers->AddComponent<AssetBundleDownlader>();
-  abd->assetBundleUrl = server.url();
-  abd->assetBundleInfoList = {{"ui"}, {"fonts"}};
+  // The version is written without a save; the app's pause puts it in the file. The next launch
+  // reads it there: same version, bundles from the cache, no gauge.
+  PauseAndRelaunch();
+  EXPECT_EQ(StoredVersion(), 3);
   Gauge();
   Start();
   ASSERT_TRUE(RunUntil([&] { return Finished(); }));
@@ -235,14 +222,55 @@ TEST_F(AssetBundleTest, FailingBundleAbortsWithoutStoringTheVersion) {
   EXPECT_TRUE(w().log().Contains("submited!"));
 }
 
+TEST_F(AssetBundleTest, ABundleDownloadThatStallsFailsWithTheDialog) {
+  Bundles({{"ui", 1}, {"fonts", 1}});
+  server.Answer("/Version.txt", "2");
+  server.Hang("/Android/ui");
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return server.hits("/Android/ui") == 1; }));
+  double asked = w().realtime();
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }, 1500));
+  EXPECT_NEAR(w().realtime() - asked, engine::WebLimits{}.stallSeconds, 0.1);
+  EXPECT_EQ(w().platform().dialogMessage(), abd->errMsg);
+  EXPECT_TRUE(w().log().Contains("stalled: no data for"));
+  w().RunFor(3.1);
+  EXPECT_TRUE(w().platform().quitRequested());
+  EXPECT_FALSE(abd->getSuccessFlg());
+  EXPECT_EQ(StoredVersion(), -1);
+  EXPECT_EQ(server.hits("/Android/fonts"), 0);
+  server.Release("/Android/ui");
+}
+
+TEST_F(AssetBundleTest, BundlesWhoseNamesDifferOnlyInPunctuationKeepApartInTheCache) {
+  Bundles({{"ui/atlas", 1}, {"ui_atlas", 2}});
+  server.Answer("/Version.txt", "5");
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }));
+  ASSERT_TRUE(abd->getSuccessFlg());
+  PauseAndRelaunch();
+  std::reverse(abd->assetBundleInfoList.begin(), abd->assetBundleInfoList.end());
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }));
+  ASSERT_TRUE(abd->getSuccessFlg());
+  // Each served from the cache, and each its own.
+  for (const char* name : {"/Android/ui/atlas", "/Android/ui_atlas"}) EXPECT_EQ(server.hits(name), 1) << name;
+  EXPECT_EQ(abd->getABAssetArr("ui/atlas", "GameObject").size(), 1u);
+  EXPECT_EQ(abd->getABAssetArr("ui_atlas", "GameObject").size(), 2u);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(AssetBundleCache::Folder(w()))) ++files;
+  EXPECT_EQ(files, 2);
+}
+
 TEST_F(AssetBundleTest, VersionTextThatIsNoNumberFails) {
   Bundles({{"ui", 1}});
-  server.Answer("/Version.txt", "v3");
+  server.Answer("/Version.txt", "v3" + std::string(100000, 'x'));
   Start();
   ASSERT_TRUE(RunUntil([&] { return Finished(); }));
   EXPECT_FALSE(abd->getSuccessFlg());
   EXPECT_EQ(abd->version, 0);
-  EXPECT_TRUE(w().log().Contains("Version.txt is not a whole number"));
+  EXPECT_TRUE(w().log().Contains("Version.txt is not a whole number: v3xxx"));
+  // The body came from outside: only its start reaches the log.
+  for (const auto& line : w().log().lines()) EXPECT_LT(line.text.size(), 500u);
   EXPECT_TRUE(w().platform().PressDialogButton());
   w().RunFor(3.1);
   EXPECT_TRUE(w().platform().quitRequested());
@@ -295,6 +323,19 @@ TEST(AssetBundleFormat, BadTextsAreRejected) {
     EXPECT_FALSE(why.empty());
   }
   EXPECT_NE(AssetBundle::Parse("{\"assets\": []}"), nullptr);
+
+  // Outside input: nesting and size are bounded before the parser runs.
+  auto deep = [](int levels) {
+    return "{\"assets\": [{\"name\": \"a\", \"data\": " + std::string(static_cast<size_t>(levels - 3), '[') +
+           std::string(static_cast<size_t>(levels - 3), ']') + "}]}";
+  };
+  EXPECT_NE(AssetBundle::Parse(deep(64)), nullptr);
+  EXPECT_EQ(AssetBundle::Parse(deep(65), &why), nullptr);
+  EXPECT_EQ(why, "bundle is nested deeper than 64 levels");
+  EXPECT_EQ(AssetBundle::Parse(deep(100000), &why), nullptr);
+  std::string huge = "{\"assets\": [{\"name\": \"" + std::string(AssetBundle::kJsonLimits.maxBytes, 'x') + "\"}]}";
+  EXPECT_EQ(AssetBundle::Parse(huge, &why), nullptr);
+  EXPECT_NE(why.find("larger than"), std::string::npos);
 }
 
 }  // namespace

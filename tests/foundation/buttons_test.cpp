@@ -314,7 +314,7 @@ TEST_F(ButtonsTest, SetBmConfiguresTheOlderButton) {
 class NoticeStage : public engine::Component, public INoticeHost {
  public:
   std::vector<std::pair<double, std::string>> shown;
-  void ShowNoticeAtIndex(const std::string& index) override { shown.push_back({world().time(), index}); }
+  void ShowNoticeAtIndex(std::string index) override { shown.push_back({world().time(), index}); }
 };
 
 TEST_F(ButtonsTest, ShowNotify) {

@@ -200,6 +200,25 @@ TEST_F(PPManagerTest, ReviewFlagIsWrittenWithoutASave) {
   EXPECT_EQ(SavedText("User.Review"), "int 1");
 }
 
+TEST_F(PPManagerTest, AFailedSaveIsLoggedKeptAndSavedLater) {
+  // A file where the save folder should be: no save can be written.
+  scratch.Write("save", "in the way");
+  Launch();
+  AppManager::instance()->iChallengeStgNum(2);
+  w().log().Clear();
+  pp().SetClearStage();
+  EXPECT_EQ(w().log().Count("PPManager: progress not saved; it stays in memory and is saved again at the next save, "
+                            "pause or quit"), 1);
+  EXPECT_EQ(pp().getClearStage(), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(SavedText("User.Stage_Clear"), "<missing>");
+  // The folder is free again: the next pause writes what the failed saves left.
+  std::filesystem::remove(scratch.path("save"));
+  w().Pause(true);
+  Relaunch();
+  EXPECT_EQ(Launch().getClearStage(), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(pp().True_End_Item, std::vector<std::string>(7, "0"));
+}
+
 TEST_F(PPManagerTest, HeartGaugeAndAudio) {
   Launch();
   EXPECT_FLOAT_EQ(pp().getHeartGuage(), 1.0f);

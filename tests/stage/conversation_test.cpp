@@ -414,6 +414,53 @@ TEST_F(ConversationTest, TheItemZoomWaitsWhileAConversationIsOpen) {
   EXPECT_TRUE(bottom()->goItemView->activeSelf());
 }
 
+// The zoom is refused only while rows are still to come or a notice is up, whatever the window.
+TEST_F(ConversationTest, TheItemZoomIsRefusedOnlyWhileAConversationOrNoticeIsOpen) {
+  LoadAndStart();
+  for (int i = 0; i < 3; ++i) Advance();
+  auto* bar = holder()->goItemBar->GetComponent<game::ItemBarController>();
+  auto zoomed = [&] {
+    bar->OnDoubleClick(game::ItemKind::ItemKey);
+    bool shown = bottom()->goItemView->activeSelf();
+    bottom()->HideAll();
+    return shown;
+  };
+  stage()->ShowNoticeAtIndex("70");
+  RunFor(0.6);
+  EXPECT_FALSE(zoomed()) << "notice open";
+  Play("6");  // ends in a hook, so the window stays up
+  ASSERT_TRUE(Called("CustomFunc01"));
+  ASSERT_TRUE(bottom()->goConversation->activeSelf());
+  EXPECT_TRUE(zoomed()) << "ended with the window still up";
+  stage()->ShowConversationAtIndex("6");
+  RunFor(1.5);
+  EXPECT_FALSE(zoomed()) << "conversation open";
+}
+
+// A "Next" or "CallFunc" cell naming no method is one error line naming its cell; the "End"
+// marker and a plain row are none.
+TEST_F(ConversationTest, ACellNamingNoMethodLogsItsCell) {
+  LoadAndStart();
+  for (int i = 0; i < 3; ++i) Advance();
+  Play("19");
+  EXPECT_EQ(world.log().Count("no method of that name"), 0);
+  Play("21");
+  EXPECT_EQ(world.log().Count("Stage1 \"21\" Next \"NoSuchStep\": the stage has no method of that name"), 1);
+  EXPECT_EQ(world.log().Count("Stage1 \"21\" CallFunc \"NoSuchHook\": the stage has no method of that name"), 1);
+  EXPECT_EQ(world.log().Count("no method of that name"), 2);
+  EXPECT_EQ(LastEnd()["index"], "21");
+}
+
+// Messages reach the argument-free operations too: the next button's own method, by name.
+TEST_F(ConversationTest, AMessageNamingAnOperationReachesIt) {
+  LoadAndStart();
+  RunFor(1.5);
+  GameObject* sm = world.FindWithTag("SceneManager");
+  EXPECT_TRUE(world.SendMessage(sm, "OnButtonNextClicked"));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1", "1"}));
+  EXPECT_FALSE(world.log().Contains("has no receiver"));
+}
+
 TEST_F(ConversationTest, FadeOutInRunsOutWhenOpaqueAndInWhenClear) {
   LoadAndStart();
   Advance();

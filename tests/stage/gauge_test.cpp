@@ -171,7 +171,43 @@ TEST_F(GaugeTest, AnEncounterFadesBitesAndEndsWithNotice61) {
   EXPECT_FALSE(stage()->goObokosama);
   EXPECT_FALSE(stage()->goDamageLogo);
   EXPECT_EQ(stage()->effectRed(), nullptr);  // swept with the top panel
-  EXPECT_EQ(rng->floatDraws(), 1);
+  using Draw = engine::ScriptedRandom::Draw;
+  EXPECT_EQ(rng->drawn(), (std::vector<Draw>{{true, 1, 71}, {false, 0, 1}}));  // 1 to 70, then the button
+}
+
+// A second encounter while the first is on screen: the first one's monster and logo go at once,
+// and the first one's timer takes nothing of the second.
+TEST_F(GaugeTest, ASecondEncounterFirstClearsWhatThePreviousLeft) {
+  Ready();
+  SetGauge(0.9f);
+  auto onTop = [&](const std::string& name) {
+    int n = 0;
+    for (auto* c : holder()->goTopObj->children()) n += c->name == name;
+    return n;
+  };
+  rng->PushInt(1);
+  double t0 = world.time();
+  stage()->AddDamagePercent();
+  RunFor(1.0);
+  engine::Ref<GameObject> firstMonster = stage()->goObokosama.get();
+  engine::Ref<GameObject> firstLogo = stage()->goDamageLogo.get();
+  ASSERT_TRUE(firstLogo);
+  rng->PushInt(1);
+  stage()->AddDamagePercent();
+  EXPECT_FALSE(firstMonster);
+  EXPECT_FALSE(firstLogo);
+  RunFor(0.5);
+  engine::Ref<GameObject> secondLogo = stage()->goDamageLogo.get();
+  ASSERT_TRUE(secondLogo);
+  while (world.time() < t0 + 2.7) world.Step();  // past the first one's end
+  EXPECT_TRUE(secondLogo);
+  EXPECT_TRUE(Names("notice", "index").empty());
+  rng->PushFloat(0.9f);
+  while (world.time() < t0 + 3.6) world.Step();  // past the second one's end
+  EXPECT_EQ(Names("notice", "index"), std::vector<std::string>{"61"});
+  EXPECT_FALSE(secondLogo);
+  EXPECT_EQ(onTop("RandomObokosama(Clone)") + onTop("DamageLogo(Clone)"), 0);
+  EXPECT_NEAR(Gauge(), 0.9f - 0.005f - 0.3f - 0.005f - 0.3f, 1e-5);
 }
 
 TEST_F(GaugeTest, ABiteToEmptyEndsNothingUntilTheNextRoomStep) {
@@ -289,7 +325,7 @@ TEST_P(RecoveryTest, FromTheGameOverPanel) {
 
 INSTANTIATE_TEST_SUITE_P(States, RecoveryTest,
                          ::testing::Values(ReportCase{"AdClose", true}, ReportCase{"FailedPlaying", true},
-                                           ReportCase{"SomethingNew", true}, ReportCase{"FinishedPlaying", false},
+                                           ReportCase{"SomethingNew", false}, ReportCase{"FinishedPlaying", false},
                                            ReportCase{"PrepareSuccess", false}, ReportCase{"StartPlaying", false}),
                          [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.state); });
 
@@ -359,7 +395,7 @@ TEST_F(GaugeTest, TheReportReachesTheStageThatIsLiveWhenItArrives) {
   // With no stage at all, a report does nothing.
   world.LoadScene("SceneTitle");
   world.Step();
-  game::RewardedVideo::Report(world, "AdClose");
+  game::RewardedVideo::Recover(world);
   EXPECT_EQ(Count("recover"), 1);
   EXPECT_TRUE(world.log().Contains("video report without a live stage"));
 }

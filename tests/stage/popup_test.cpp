@@ -194,6 +194,23 @@ TEST_F(PopupTest, TheMenusTitleButtonLeavesOnceAfterTwoSeconds) {
   EXPECT_EQ(world.sceneName(), "SceneTitle");
 }
 
+// The way out turns input off for its fade; the title scene, which has no camera of its own
+// here, must still take taps.
+TEST_F(PopupTest, TheTitleReachedThroughTheMenuTakesTaps) {
+  world.RegisterScene("SceneTitle", [](engine::World& w) {
+    w.CreateObject("Start")->AddComponent<engine::BoxCollider>()->SetSize({100, 100});
+  });
+  Ready();
+  Tap(holder()->OButtonMenu.get());
+  RunFor(0.6);
+  Tap(stage()->menu()->GetComponent<game::MenuViewController>()->oButtonTitle.get());
+  ASSERT_FALSE(input());
+  RunFor(2.1);
+  ASSERT_EQ(world.sceneName(), "SceneTitle");
+  EXPECT_TRUE(input());
+  EXPECT_TRUE(Tap("Start"));
+}
+
 TEST_F(PopupTest, AFadeBackSparesTheOpenMenu) {
   Ready();
   stage()->ShowConversationAtIndex("11");  // effect "2"

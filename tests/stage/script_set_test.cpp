@@ -87,11 +87,18 @@ TEST(ScriptSetAudioTest, StagesShareTheirAudioInPairs) {
 TEST_F(StageTest, TablesReachOnlyTheListedMethods) {
   Load();
   const auto& methods = stage()->Methods();
-  // Hooks and named operations are there, the test stage's own plain method too ...
-  for (const char* name : {"CustomFunc00", "CustomFunc20", "CustomFunc24", "Break03", "ClearData", "ShowObokosama",
-                           "EndRootAnimation", "ShowNavigationBar", "HideAllBar", "MoveToTitleSceneTitle",
-                           "OpenNext", "ShowAllLast"})
-    EXPECT_TRUE(methods.Has(name)) << name;
+  // Hooks and every argument-free operation are there, the test stage's own plain methods too ...
+  for (const char* name :
+       {"CustomFunc00", "CustomFunc20", "CustomFunc24", "Break01", "Break03", "EndConversationOpt",
+        "SetupTrueEndCSV", "ShowConversationAtIndex_AfterAnimation", "NextConversation", "OnButtonNextClicked",
+        "OnButtonSkipClicked", "EndConversation", "EndRootAnimation", "playStageBGM", "startQuake", "ClearData",
+        "ShowNavigationBar", "HideAllBar", "MoveToBg22", "AddDamagePercent", "ChkGuage", "GuageAttention",
+        "JudgeADButton", "RandomMeetObokosama", "CallRandomObokosama", "ShowObokosama", "ObokosasaSE", "PlayKodou",
+        "CheckKodouAndEffectRed", "ShowBeforeGameOver", "BranchGameOver", "ShowGameOverView",
+        "MoveToTitleSceneTitle", "viewMovieAd", "sc_DLPlease", "ShowMovieRecover", "viewMovieAdDoneH",
+        "viewMovieAdDone", "DelRecoverPopUp", "SetupEDItem", "GetEDItem", "SetupStageClear", "SetupMenu",
+        "OpenNext", "ShowAllLast"})
+    EXPECT_NE(methods.Find(name, engine::ArgKind::None), nullptr) << name;
   // ... the start-up steps and operations with arguments are not, nor a CustomFunc21 hook.
   for (const char* name : {"SetupData", "SetupValue", "SetupStartScence", "SetupDelegate", "CustomFunc21",
                            "ShowConversationAtIndex", "Start"})

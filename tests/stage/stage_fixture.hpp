@@ -16,7 +16,7 @@
 #include "foundation/global_data.hpp"
 #include "foundation/startup.hpp"
 #include "stage/bars/timer_progress_bar_controller.hpp"
-#include "stage/rewarded_video.hpp"
+#include "scripted_video.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 #include "stage/test_stage.hpp"
@@ -39,7 +39,7 @@ class StageTest : public ::testing::Test {
     managers = game::BuildManagerObject(world);
     world.DontDestroyOnLoad(managers);
     game::RegisterTestStage(world);
-    video = game::ScriptedRewardedVideo::Install(world);
+    video = game::testkit::ScriptedRewardedVideo::Install(world);
   }
   ~StageTest() override {
     game::StageRegistry::Clear();
@@ -124,7 +124,7 @@ class StageTest : public ::testing::Test {
 
   engine::World world;
   GameObject* managers = nullptr;
-  game::ScriptedRewardedVideo* video = nullptr;
+  game::testkit::ScriptedRewardedVideo* video = nullptr;
 };
 
 }  // namespace stage_test

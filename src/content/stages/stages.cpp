@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 #include "content/stages/stage0.hpp"
+#include "content/stages/stage1.hpp"
 #include "content/stages/stage_frame.hpp"
 
 namespace game {
@@ -7,10 +8,12 @@ namespace game {
 void RegisterStages(engine::World& world) {
   RegisterStageFrame(world);
   RegisterStage0(world);
+  RegisterStage1();
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage0Opened(out);
+  Stage1Opened(out);
   StageFrameOpened(out);
 }
 

@@ -176,11 +176,6 @@ void BottomViewController::ShowConversationViewWithFadeIn(std::function<void()> 
   FadeThenDrop(conv, 1, std::move(finished));
 }
 
-bool BottomViewController::IsConversationShown() const {
-  auto* conv = goConversation.get();
-  return conv && conv->activeSelf();
-}
-
 // ---- portraits
 
 void BottomViewController::FadeInContainer(GameObject* container, bool fadeIn) {
@@ -232,8 +227,10 @@ void BottomViewController::SetButtonSkip(bool show) { SetActive(oButtonSkipConve
 void BottomViewController::ShowItemView(const std::string&) {}
 
 void BottomViewController::ShowItemView(ItemKind kind) {
-  // The zoom would replace the open conversation's rows and lose its end.
-  if (IsConversationShown()) {
+  // The zoom would replace the open conversation's rows and lose its end; a window still up
+  // after the end holds nothing to lose.
+  StageBaseLink* link = stage();
+  if (link && link->conversationOpen()) {
     world().log().Info("ShowItemView ignored: a conversation is open");
     return;
   }
@@ -262,8 +259,8 @@ void BottomViewController::ShowItemView(ItemKind kind) {
   }
 
   std::string text;
-  if (auto* s = stage()) {
-    text = s->GetItemValue(index, "Sentence");
+  if (link) {
+    text = link->GetItemValue(index, "Sentence");
   } else {
     world().log().Warning("ShowItemView: no stage on \"SceneManager\"");
   }

@@ -76,8 +76,6 @@ class BottomViewController : public ExtendedBehavior {
 
   // The stage engine as the window sees it; none without a stage on "SceneManager".
   StageBaseLink* stage();
-  // True while a conversation or notice is on screen.
-  bool IsConversationShown() const;
 
   const engine::MethodTable& Methods() const override;
 

@@ -21,6 +21,10 @@ bool StageBaseForwarder::isNavigationShow() const {
   auto* s = stage_.get();
   return !s || s->isNavigationShow();
 }
+bool StageBaseForwarder::conversationOpen() const {
+  auto* s = stage_.get();
+  return s && s->conversationOpen();
+}
 void StageBaseForwarder::ShowConversationAtIndex(std::string index) {
   if (auto* s = stage_.get()) s->ShowConversationAtIndex(std::move(index));
 }

@@ -16,6 +16,8 @@ class StageBaseLink {
   virtual void OnButtonNextClicked() = 0;
   virtual void OnButtonSkipClicked() = 0;
   virtual bool isNavigationShow() const = 0;
+  // A conversation, notice or item detail is open and has not ended yet.
+  virtual bool conversationOpen() const = 0;
   virtual void ShowConversationAtIndex(std::string index) = 0;
   virtual void ShowDetailOfItem(std::string index) = 0;
   // Queues the rows of the conversation and returns the first row's cell in that column.
@@ -34,6 +36,7 @@ class StageBaseForwarder final : public StageBaseLink {
   void OnButtonNextClicked() override;
   void OnButtonSkipClicked() override;
   bool isNavigationShow() const override;
+  bool conversationOpen() const override;
   void ShowConversationAtIndex(std::string index) override;
   void ShowDetailOfItem(std::string index) override;
   std::string GetItemValue(std::string index, std::string column) override;

@@ -19,14 +19,6 @@ inline std::string RoomAssets() {
   return (std::filesystem::path(__FILE__).parent_path() / "assets").string();
 }
 
-// Hands the notice triggers' taps to the stage, for a stage that does not take them itself.
-class NoticeRelay : public engine::Component, public game::INoticeHost {
- public:
-  void ShowNoticeAtIndex(const std::string& index) override {
-    if (auto* stage = gameObject()->GetComponent<game::StageBase>()) stage->ShowNoticeAtIndex(index);
-  }
-};
-
 // The real rooms in the stage engine's test stage, on this folder's tables and art: conversation
 // "1" of "Stage1" opens at the start, and "Common" holds the notices the rooms show ("1", "6",
 // "7") with the engine's own ("61", "62", "64"). Enter() starts the stage; Show() puts a room up
@@ -44,8 +36,6 @@ class RoomTest : public stage_test::StageTest {
   // The game scene with the test stage, past its start title: input on, conversation "1" open.
   void Enter() {
     LoadAndStart();
-    auto* sm = world.FindWithTag("SceneManager");
-    if (sm && !dynamic_cast<game::INoticeHost*>(stage())) sm->AddComponent<NoticeRelay>();
   }
 
   // The room shown by the stage while stage `number` is played; its start steps have run after

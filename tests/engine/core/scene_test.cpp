@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/probe.hpp"
+#include "engine/ui/input.hpp"
 
 using namespace engine;
 
@@ -38,6 +39,26 @@ TEST(Scenes, LoadAtEndOfFrameKeepsMarkedRootsWakesAllThenStartsAll) {
   w.Step();
   EXPECT_EQ(j.lines, (std::vector<std::string>{"a destroy", "b destroy", "a awake", "b awake", "a start", "b start"}));
   EXPECT_FALSE(w.LoadScene("Nowhere"));
+}
+
+// Input switched off by the scene that leaves is on again in the next one, unless a camera of the
+// new scene is built switched off.
+TEST(Scenes, ALoadStartsWithInputOnUnlessTheNewCameraIsOff) {
+  struct Case {
+    const char* scene;
+    bool input;
+  };
+  World w;
+  w.RegisterScene("Bare", [](World& world) { world.CreateObject("a"); });
+  w.RegisterScene("CameraOff", [](World& world) {
+    world.CreateObject("Camera")->AddComponent<UICamera>()->SetEnabled(false);
+  });
+  for (Case c : {Case{"Bare", true}, Case{"CameraOff", false}, Case{"Bare", true}}) {
+    w.input().SetEnabled(false);
+    w.LoadScene(c.scene);
+    w.Step();
+    EXPECT_EQ(w.input().enabled(), c.input) << c.scene;
+  }
 }
 
 TEST(Templates, PlacementNamingAndMissingPaths) {
@@ -149,4 +170,17 @@ TEST(Random, RangesAndDeterminism) {
   EXPECT_EQ(s.Range(0.f, 1.f), 1.f);
   EXPECT_EQ(s.Range(3, 9), 3);  // an empty script gives lo
   EXPECT_EQ(s.draws(), 3);
+}
+
+// The bounds of each draw are kept as asked: a clamped value cannot hide a wrong range.
+TEST(Random, TheScriptedSourceRecordsEachDrawsBounds) {
+  using D = ScriptedRandom::Draw;
+  ScriptedRandom s;
+  s.PushInt(1);
+  s.PushInt(1);
+  EXPECT_EQ(s.Range(1, 71), 1);
+  EXPECT_EQ(s.Range(1, 70), 1);  // the same value from a range one short
+  s.Range(0.f, 1.f);
+  s.Range(-200, 200);
+  EXPECT_EQ(s.drawn(), (std::vector<D>{{true, 1, 71}, {true, 1, 70}, {false, 0, 1}, {true, -200, 200}}));
 }

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "engine/prefs.hpp"
@@ -131,24 +138,75 @@ TEST_F(PrefsTest, DeleteAllReachesTheFileOnlyWithASave) {
   EXPECT_TRUE(w->prefs().values().empty());
 }
 
+TEST_F(PrefsTest, TemporaryFilesOfAKilledSaveAreRemovedOnLoad) {
+  {
+    auto w = Launch();
+    w->prefs().SetInt("a", 1);
+    ASSERT_TRUE(w->prefs().Save());
+  }
+  // A save that died before its rename leaves a half-written temporary file beside the real one;
+  // files that only look alike are someone else's.
+  WriteAll(dir / "prefs.json.tmp-Xy12ab", "{\"values\": {\"a\": {\"in");
+  WriteAll(dir / "prefs.json.bak.tmp-Q1w2e3", "{");
+  WriteAll(dir / "prefs.json.tmp-toolong7", "x");
+  WriteAll(dir / "other.json.tmp-Xy12ab", "x");
+  fs::create_directory(dir / "prefs.json.tmp-Folder");
+  {
+    auto w = Launch();
+    EXPECT_EQ(w->prefs().GetInt("a"), 1);
+    EXPECT_TRUE(w->log().Contains("prefs: removed " + dir / "prefs.json.tmp-Xy12ab"));
+    w->prefs().SetInt("a", 2);
+    ASSERT_TRUE(w->prefs().Save());
+  }
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 2);
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"other.json.tmp-Xy12ab", "prefs.json", "prefs.json.bak",
+                                                       "prefs.json.tmp-Folder", "prefs.json.tmp-toolong7"}));
+}
+
+// A save cut short for real: a child process whose file-size limit is below the size of the new
+// file. Killed by the limit's signal or told "file too large", the old save must survive whole.
 TEST_F(PrefsTest, ASaveCutShortLeavesTheOldFileInPlace) {
   {
     auto w = Launch();
     w->prefs().SetInt("a", 1);
     ASSERT_TRUE(w->prefs().Save());
   }
-  // A save that died before its rename leaves a half-written temporary file beside the real one.
-  WriteAll(dir / "prefs.json.tmp-Xy12ab", "{\"values\": {\"a\": {\"in");
-  {
+  const std::string old = ReadAll(file);
+  struct Case {
+    const char* name;
+    bool ignoreSignal;
+  };
+  for (const Case& c : {Case{"killed", false}, Case{"refused", true}}) {
+    SCOPED_TRACE(c.name);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto w = Launch();
+      w->prefs().SetInt("a", 2);
+      w->prefs().SetString("big", std::string(256 * 1024, 'x'));
+      if (c.ignoreSignal) ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{4096, 4096};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      bool saved = w->prefs().Save();
+      ::_exit(saved ? 1 : w->log().Contains("prefs: save failed") ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (c.ignoreSignal) {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    }
+    EXPECT_EQ(ReadAll(file), old);
     auto w = Launch();
     EXPECT_EQ(w->prefs().GetInt("a"), 1);
-    EXPECT_TRUE(w->log().lines().empty());
-    w->prefs().SetInt("a", 2);
-    ASSERT_TRUE(w->prefs().Save());
+    EXPECT_FALSE(w->prefs().HasKey("big"));
+    // The old save went to the backup first, whole; the cut-short temporary file is gone.
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+    EXPECT_EQ(ReadAll(file + ".bak"), old);
   }
-  EXPECT_EQ(Launch()->prefs().GetInt("a"), 2);
-  // Our own save left no temporary file behind; the stray one is not ours to delete.
-  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.tmp-Xy12ab"}));
 }
 
 TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
@@ -179,6 +237,129 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
   w->prefs().SetInt("a", 1);
   EXPECT_TRUE(w->prefs().Save());
   EXPECT_EQ(Launch()->prefs().GetInt("a"), 1);
+}
+
+TEST_F(PrefsTest, APauseSavesWhatIsUnsaved) {
+  auto w = Launch();
+  auto& p = w->prefs();
+  p.SetInt("version", 3);  // written without a save, as the bundle download does
+  w->Pause(false);
+  EXPECT_TRUE(p.dirty());
+  EXPECT_FALSE(fs::exists(file));
+  w->Pause(true);
+  EXPECT_FALSE(p.dirty());
+  // The next launch reads it while this one still runs: it is on disk, not only in memory.
+  EXPECT_EQ(Launch()->prefs().GetInt("version"), 3);
+  // Nothing unsaved: a pause writes nothing.
+  size_t saves = w->events().Of("pref").size();
+  w->Pause(true);
+  EXPECT_EQ(w->events().Of("pref").size(), saves);
+  p.DeleteKey("version");
+  w->Pause(true);
+  EXPECT_FALSE(Launch()->prefs().HasKey("version"));
+}
+
+TEST_F(PrefsTest, AFailedSaveKeepsTheValuesAndIsTriedAgain) {
+  // The save folder's place is taken by a file: no save can be written until it goes.
+  file = dir / "blocked/prefs.json";
+  WriteAll(dir / "blocked", "not a folder");
+  auto w = Launch();
+  auto& p = w->prefs();
+  p.SetInt("User.Stage_Clear", 1);
+  EXPECT_FALSE(p.Save());
+  EXPECT_TRUE(w->log().Contains("prefs: save failed"));
+  EXPECT_EQ(p.GetInt("User.Stage_Clear"), 1);
+  EXPECT_TRUE(p.dirty());
+  EXPECT_FALSE(p.SavePending());  // still in the way
+  fs::remove(dir / "blocked");
+  w->Pause(true);
+  EXPECT_FALSE(p.dirty());
+  EXPECT_EQ(Launch()->prefs().GetInt("User.Stage_Clear"), 1);
+}
+
+TEST_F(PrefsTest, ASavePathThatIsNoRegularFileIsLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"folder", [&] { fs::create_directory(file); WriteAll(file + "/inside", "keep"); }},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"link to a folder", [&] { fs::create_directory(dir / "elsewhere"); fs::create_directory_symlink(dir / "elsewhere", file); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    fs::remove_all(dir / "elsewhere");
+    c.make();
+    auto type = fs::symlink_status(file).type();
+    auto w = Launch();
+    auto& p = w->prefs();
+    EXPECT_TRUE(w->log().Contains("is not a regular file"));
+    p.SetInt("a", 1);
+    EXPECT_FALSE(p.Save());
+    w->Pause(true);
+    EXPECT_EQ(p.GetInt("a"), 1);  // kept in memory
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    EXPECT_FALSE(fs::exists(file + ".corrupt"));
+    if (type == fs::file_type::directory) {
+      EXPECT_EQ(ReadAll(file + "/inside"), "keep");
+    }
+  }
+}
+
+TEST_F(PrefsTest, TheBackupStandsInForADamagedFile) {
+  auto saveTwice = [&] {
+    fs::remove(file);
+    fs::remove(file + ".bak");
+    auto w = Launch();
+    w->prefs().SetInt("a", 1);
+    ASSERT_TRUE(w->prefs().Save());
+    w->prefs().SetInt("a", 2);
+    ASSERT_TRUE(w->prefs().Save());
+  };
+  struct Case {
+    const char* name;
+    const char* main;  // nullptr: removed
+    const char* backup;  // nullptr: as the saves left it
+    int a;  // -1: started fresh
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"good file", "", nullptr, 2, nullptr},
+      {"corrupt file", "{broken", nullptr, 1, "loaded the backup"},
+      {"missing file", nullptr, nullptr, 1, "loaded the backup"},
+      {"both corrupt", "{broken", "[]", -1, "no usable backup; starting fresh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    saveTwice();
+    EXPECT_NE(ReadAll(file + ".bak").find("\"int\": 1"), std::string::npos);
+    if (!c.main) {
+      fs::remove(file);
+    } else if (*c.main) {
+      WriteAll(file, c.main);
+    }
+    if (c.backup) WriteAll(file + ".bak", c.backup);
+    auto w = Launch();
+    EXPECT_EQ(w->prefs().GetInt("a", -1), c.a);
+    if (c.logged) {
+      EXPECT_TRUE(w->log().Contains(c.logged));
+    } else {
+      EXPECT_TRUE(w->log().lines().empty());
+    }
+    fs::remove(file + ".corrupt");
+  }
+  // Restored from the backup, the main file is written again at the next pause, and the backup
+  // is not replaced by a file that never was good.
+  saveTwice();
+  WriteAll(file, "{broken");
+  {
+    auto w = Launch();
+    w->Pause(true);
+  }
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 1);
+  EXPECT_NE(ReadAll(file + ".bak").find("\"int\": 1"), std::string::npos);
 }
 
 TEST(PrefsPath, DefaultFileFollowsXdg) {

@@ -18,59 +18,65 @@
 #include "engine/web.hpp"
 #include "engine/world.hpp"
 #include "engine/services/temp_dir.hpp"
+#include "support/loopback_server.hpp"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-// An HTTP server on 127.0.0.1 and a port the OS picks, in a thread of the test. It stops when the
-// test ends, and by itself after a few seconds should a test hang.
+// The test's server, with one path per way an answer can go.
 class TestServer {
  public:
-  TestServer() {
-    server_.set_keep_alive_max_count(1);
-    server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("hello", "text/plain");
-    });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 404;
-      res.set_content("not here", "text/plain");
-    });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 200 && !stopping_; ++i) std::this_thread::sleep_for(10ms);
-      res.set_content("late", "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-    watchdog_ = std::thread([this] {
-      std::unique_lock lock(mutex_);
-      cv_.wait_for(lock, 20s, [this] { return stopping_.load(); });
-      stopping_ = true;
-      server_.stop();
-    });
-  }
-  ~TestServer() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    cv_.notify_all();
-    watchdog_.join();
-    listener_.join();
-  }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  TestServer()
+      : http_([this](httplib::Server& server) {
+          server.Get("/hello",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+          server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("not here", "text/plain");
+          });
+          server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 200 && !http_.stopping(); ++i) std::this_thread::sleep_for(10ms);
+            res.set_content("late", "text/plain");
+          });
+          server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1000, 'b'), "text/plain");
+          });
+          // Chunked bodies announce no size: the bound must hold while they arrive.
+          server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+              if (offset >= 1000) {
+                sink.done();
+                return true;
+              }
+              return sink.write(std::string(100, 'c').data(), 100);
+            });
+          });
+          // Sends a little, then nothing until the test ends.
+          server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+              if (offset == 0) return sink.write("part", 4);
+              while (!http_.stopping()) std::this_thread::sleep_for(10ms);
+              return false;
+            });
+          });
+          // Slow but steady: a byte now and then is no stall.
+          server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+              if (offset >= 20) {
+                sink.done();
+                return true;
+              }
+              std::this_thread::sleep_for(10ms);
+              return sink.write("t", 1);
+            });
+          });
+        }) {}
+  std::string Url(const std::string& path) const { return http_.url() + path; }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::thread listener_, watchdog_;
+  test_support::LoopbackServer http_;
 };
 
 // Steps frames with a short real sleep each until the condition holds; false after maxFrames.
@@ -227,6 +233,92 @@ TEST_F(WebTest, FoldersAreMadeOnDemand) {
   EXPECT_EQ(other.web().cacheFolder(), dir / "c/ache");
   EXPECT_EQ(other.web().dataFolder(), dir / "d/ata");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "d/ata"));
+}
+
+TEST_F(WebTest, BodiesPastTheBoundAreRefused) {
+  std::string file = dir / "big.txt";
+  ASSERT_TRUE(WriteFile(file, std::string(1000, 'f')));
+  struct Case {
+    std::string url;
+    size_t bound;
+    bool ok;
+  };
+  const Case cases[] = {
+      {server.Url("/big"), 100, false},
+      {server.Url("/big-chunked"), 100, false},
+      {"file://" + file, 100, false},
+      {server.Url("/big"), 1000, true},
+      {server.Url("/big-chunked"), 1000, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url + " within " + std::to_string(c.bound));
+    auto req = web().Get(c.url, WebLimits{c.bound, 15});
+    ASSERT_TRUE(StepUntil(*world, [&] { return req->done(); }));
+    if (c.ok) {
+      EXPECT_EQ(req->error(), "");
+      EXPECT_EQ(req->bytes().size(), 1000u);
+    } else {
+      EXPECT_EQ(req->error(), "body larger than 100 bytes");
+      EXPECT_TRUE(req->bytes().empty());
+    }
+  }
+  EXPECT_EQ(web().running(), 0);
+}
+
+TEST_F(WebTest, ATransferWithoutBytesForTheStallTimeFails) {
+  auto stalled = web().Get(server.Url("/stall"), WebLimits{1000, 1.0});
+  auto trickle = web().Get(server.Url("/trickle"), WebLimits{1000, 1.0});
+  ASSERT_TRUE(StepUntil(*world, [&] { return trickle->done(); }));
+  EXPECT_EQ(trickle->error(), "");
+  EXPECT_EQ(trickle->text(), std::string(20, 't'));
+  ASSERT_TRUE(StepUntil(*world, [&] { return stalled->done(); }));
+  EXPECT_EQ(stalled->error(), "stalled: no data for 1 s");
+  EXPECT_TRUE(stalled->bytes().empty());
+  EXPECT_EQ(web().running(), 0);
+  EXPECT_EQ(world->events().Of("web").size(), 2u);
+}
+
+TEST(BodyExcerpt, CutsLongBodiesOnACharacterBoundary) {
+  EXPECT_EQ(BodyExcerpt("short"), "short");
+  EXPECT_EQ(BodyExcerpt(std::string(1000, 'x')), std::string(200, 'x') + "... (1000 bytes)");
+  std::string japanese;
+  for (int i = 0; i < 100; ++i) japanese += "あ";  // three bytes each
+  EXPECT_EQ(BodyExcerpt(japanese, 200), japanese.substr(0, 198) + "... (300 bytes)");
+}
+
+TEST(JsonRecords, NestingAndSizeAreBounded) {
+  auto nested = [](int levels) {
+    return "[{\"a\":" + std::string(static_cast<size_t>(levels - 2), '[') +
+           std::string(static_cast<size_t>(levels - 2), ']') + "}]";
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    JsonLimits limits;
+    const char* error;  // nullptr: read
+  };
+  const Case cases[] = {
+      {"64 levels", nested(64), {}, nullptr},
+      {"65 levels", nested(65), {}, "nested deeper than 64 levels"},
+      {"100000 levels", std::string(100000, '[') + std::string(100000, ']'), {}, "nested deeper than 64 levels"},
+      {"brackets in a text", "[{\"a\":\"" + std::string(1000, '[') + "\\\"{\"}]", {}, nullptr},
+      {"at the size bound", "[{\"a\":1}]", {9, 64}, nullptr},
+      {"past the size bound", "[{\"a\":10}]", {9, 64}, "larger than 9 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<nlohmann::json> records;
+    std::string error;
+    bool read = ParseJsonRecords(c.text, records, &error, c.limits);
+    if (c.error) {
+      EXPECT_FALSE(read);
+      EXPECT_EQ(error, c.error);
+      EXPECT_TRUE(records.empty());
+    } else {
+      EXPECT_TRUE(read) << error;
+      EXPECT_EQ(records.size(), 1u);
+    }
+  }
 }
 
 TEST(JsonRecords, ArrayOfObjectsWithTolerantFields) {

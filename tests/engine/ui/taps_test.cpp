@@ -341,13 +341,13 @@ TEST_F(UiTest, UICameraSwitchesInput) {
 }
 
 // A transition turns input off and loads the next scene: the old camera going does not turn it
-// on or off, and the new scene's camera turns it on.
+// on or off, and the new scene starts with it on.
 TEST(UICameraScenes, NewSceneCameraTurnsInputOn) {
   World world;
-  bool offDuringLoad = false;
+  bool onDuringLoad = false;
   world.RegisterScene("A", [](World& w) { CreateUIRoot(w); });
   world.RegisterScene("B", [&](World& w) {
-    offDuringLoad = !w.input().enabled();
+    onDuringLoad = w.input().enabled();  // the load itself starts with input on
     CreateUIRoot(w);
   });
   world.LoadScene("A");
@@ -355,6 +355,6 @@ TEST(UICameraScenes, NewSceneCameraTurnsInputOn) {
   world.Find("UI Root/Camera")->GetComponent<UICamera>()->SetEnabled(false);
   world.LoadScene("B");
   world.Step();
-  EXPECT_TRUE(offDuringLoad);
+  EXPECT_TRUE(onDuringLoad);
   EXPECT_TRUE(world.input().enabled());
 }

@@ -199,11 +199,19 @@ TEST_F(GarekiTest, DestroyedHalfwayTakesThePiecesMadeSoFar) {
   for (auto& r : refs) EXPECT_FALSE(r);
 }
 
+// Gone before its start: no draw, no piece, no fade, no complaint, and nothing of it is left.
 TEST_F(GarekiTest, DestroyedBeforeItStarts) {
+  auto& script = Script();
   Make();
+  std::vector<engine::Ref<GameObject>> parts{rubble};
+  for (auto* c : rubble->children()) parts.emplace_back(c);
   world.Destroy(rubble);
   world.RunFrames(3);
-  SUCCEED();
+  EXPECT_EQ(script.draws(), 0);
+  for (auto& part : parts) EXPECT_FALSE(part);
+  for (const char* piece : {"Gareki_1(Clone)", "Gareki_2(Clone)", "Gareki_3(Clone)"})
+    EXPECT_EQ(world.Find(piece), nullptr) << piece;
+  EXPECT_FALSE(world.log().Contains("Gareki"));
 }
 
 // ---- after-tween helper

@@ -289,6 +289,7 @@ TEST_F(ViewsTest, EmptyTextHidesTheFrameAndAMissingTextureLeavesAnEmptyPicture) 
 
 TEST_F(ViewsTest, ItemZoomIsIgnoredWhileAConversationIsOpen) {
   view->ShowConversationViewWithFadeIn({});
+  stage->open = true;
   stage->calls.clear();
   view->ShowItemView(ItemKind::ItemLeg);
   EXPECT_TRUE(stage->calls.empty());  // the open conversation's queue is left alone
@@ -296,7 +297,8 @@ TEST_F(ViewsTest, ItemZoomIsIgnoredWhileAConversationIsOpen) {
   EXPECT_FALSE(ui.itemView->activeSelf());
   EXPECT_EQ(engine::UIEventListener::Get(ui.buttonZoomout)->onClick.size(), 1u);
 
-  view->HideAll();  // the conversation is over
+  // The conversation is over while its window is still up: the zoom goes ahead.
+  stage->open = false;
   view->ShowItemView(ItemKind::ItemLeg);
   EXPECT_EQ(stage->calls, (std::vector<std::string>{"value 9 Sentence"}));
   EXPECT_TRUE(ui.itemView->activeSelf());

@@ -23,6 +23,7 @@ class MockStage : public engine::Component, public game::StageBaseLink, public g
  public:
   std::vector<std::string> calls;
   bool navigation = true;
+  bool open = false;  // a conversation or notice has not ended yet
   std::map<std::string, std::string> sentences;  // index -> first row's "Sentence"
 
   void ButtonNavigationClicked(game::NavigationDirection dir) override {
@@ -31,6 +32,7 @@ class MockStage : public engine::Component, public game::StageBaseLink, public g
   void OnButtonNextClicked() override { calls.push_back("next"); }
   void OnButtonSkipClicked() override { calls.push_back("skip"); }
   bool isNavigationShow() const override { return navigation; }
+  bool conversationOpen() const override { return open; }
   void ShowConversationAtIndex(std::string index) override { calls.push_back("conversation " + index); }
   void ShowDetailOfItem(std::string index) override { calls.push_back("detail " + index); }
   std::string GetItemValue(std::string index, std::string column) override {
