@@ -182,16 +182,21 @@ void Stage4::HideAllBottomUI() {
 
 // ---- placed objects
 
+void Stage4::PlaceTappable(engine::Ref<GameObject>& field, const char* path, GameObject* layer,
+                           void (Stage4::*tapped)()) {
+  GameObject* placed = PlaceObject(field, path, layer);
+  if (!placed) return Missing("placing", path);
+  engine::Ref<Stage4> self = this;
+  AddEventListener(placed, "", [self, tapped] {
+    if (auto* s = self.get()) (s->*tapped)();
+  });
+}
+
 void Stage4::controlPerson(bool on) {
   if (!on) return DelPlaced(goPerson);
   if (goPerson || isRelease) return;
-  GameObject* top = mSceneGameController ? mSceneGameController->goTopObj.get() : nullptr;
-  GameObject* person = PlaceObject(goPerson, kPersonTemplate, top);
-  if (!person) return Missing("controlPerson", kPersonTemplate);
-  engine::Ref<Stage4> self = this;
-  AddEventListener(person, "", [self] {
-    if (self) self->tapPerson();
-  });
+  PlaceTappable(goPerson, kPersonTemplate, mSceneGameController ? mSceneGameController->goTopObj.get() : nullptr,
+                &Stage4::tapPerson);
 }
 
 void Stage4::tapPerson() {
@@ -209,13 +214,8 @@ void Stage4::tapPerson() {
 void Stage4::controlItemRope(bool on) {
   if (!on) return DelPlaced(goItemRope);
   if (goItemRope || isRopeGot) return;
-  GameObject* middle = mSceneGameController ? mSceneGameController->goMiddleObj.get() : nullptr;
-  GameObject* rope = PlaceObject(goItemRope, kRopeTemplate, middle);
-  if (!rope) return Missing("controlItemRope", kRopeTemplate);
-  engine::Ref<Stage4> self = this;
-  AddEventListener(rope, "", [self] {
-    if (self) self->getItemRope();
-  });
+  PlaceTappable(goItemRope, kRopeTemplate, mSceneGameController ? mSceneGameController->goMiddleObj.get() : nullptr,
+                &Stage4::getItemRope);
 }
 
 void Stage4::getItemRope() {

@@ -88,6 +88,9 @@ class Stage4 : public StageFrame, public Stage4Flags, public TrickBoxStage {
 
   void Arrows(bool first, bool second);
   BottomViewController* Bottom(const char* hook);
+  // Placed once over the room; a tap on it calls `tapped` while the stage lives.
+  void PlaceTappable(engine::Ref<engine::GameObject>& field, const char* path, engine::GameObject* layer,
+                     void (Stage4::*tapped)());
   // The tied man fades out and goes; true when he was there.
   bool FadePerson();
   bg21* Room21(const char* hook);
