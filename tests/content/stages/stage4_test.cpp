@@ -209,6 +209,7 @@ TEST_F(Stage4Test, TwelveSwipesOpenTheBoxOnceAndTheKeyComesOutForIt) {
   EXPECT_TRUE(stage()->isKeyGet);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"11", "12"}));
   EXPECT_EQ(Box(), nullptr);
+  EXPECT_EQ(stage()->iBoxStep, 12);  // the box went with its key, not closed
   EXPECT_EQ(Overlays(), 0);
   auto slots = bar()->slots();
   ASSERT_EQ(slots.size(), 1u);
