@@ -135,12 +135,18 @@ struct PartLook {
   int depth;
 };
 
-// The lower drawer (parts 8 to 10) under the upper one (1 to 3), the long lid piece 5 on top.
+// Over the room's own pictures, under the item view's buttons: the lower drawer (parts 8 to 10)
+// under the upper one (1 to 3), whose middle piece slides over its neighbour, the long piece 5 on
+// top.
+constexpr int kBoxDepth = 60;
 constexpr PartLook kParts[] = {
-    {"Under2/Parts8/Collider8", -120, -120, 110, 90, 11},  {"Under2/Parts9/Collider9", 0, -120, 110, 90, 11},
-    {"Under2/Parts10/Collider10", 120, -120, 110, 90, 11}, {"Under1/Parts1/Collider1", -120, 130, 110, 90, 12},
-    {"Under1/Parts2/Collider2", 0, 130, 110, 90, 12},      {"Under1/Parts3/Collider3", 120, 130, 110, 90, 12},
-    {"Parts5/Collider5", 0, 10, 300, 70, 13},
+    {"Under2/Parts8/Collider8", -130, -120, 100, 90, kBoxDepth + 1},
+    {"Under2/Parts9/Collider9", 0, -120, 100, 90, kBoxDepth + 1},
+    {"Under2/Parts10/Collider10", 130, -120, 100, 90, kBoxDepth + 1},
+    {"Under1/Parts1/Collider1", -130, 130, 100, 90, kBoxDepth + 2},
+    {"Under1/Parts2/Collider2", 0, 130, 100, 90, kBoxDepth + 3},
+    {"Under1/Parts3/Collider3", 130, 130, 100, 90, kBoxDepth + 2},
+    {"Parts5/Collider5", 0, 10, 300, 70, kBoxDepth + 4},
 };
 
 GameObject* ChildPath(GameObject& root, std::string_view path) {
@@ -160,7 +166,7 @@ void BuildKarakuriBox(GameObject& root) {
   auto* body = root.AddComponent<engine::Sprite>();
   body->atlas = "Atlas_Stage4";
   body->spriteName = "karakuri_box";
-  body->depth = 10;
+  body->depth = kBoxDepth;
   body->width = body->height = 480;
   // Keeps taps off the room under the box; the item view switches it on.
   root.AddComponent<engine::BoxCollider>()->SetEnabled(false);

@@ -183,6 +183,35 @@ TEST_F(Stage4Test, EachStepTakesOnlyItsSwipesAndMovesItsPartThere) {
   EXPECT_EQ(game::MatchBoxStep(6, D::Down, ""), nullptr);
 }
 
+// A drag in the window starts on whatever is topmost under the finger: every area must be that,
+// before the box has moved and after all its moves.
+TEST_F(Stage4Test, EachAreaIsWhatADragOnItStartsOn) {
+  stage()->isBoxTalk = true;
+  ASSERT_NE(OpenBox(), nullptr);
+  auto check = [this](const char* when) {
+    SCOPED_TRACE(when);
+    for (const char* path : game::kKarakuriBoxColliders) {
+      GameObject* area = Box()->Find(path);
+      ASSERT_NE(area, nullptr) << path;
+      engine::Rect r = area->GetComponent<engine::BoxCollider>()->worldRect();
+      GameObject* hit = world.input().HitTest({r.x + r.w / 2, r.y + r.h / 2});
+      EXPECT_EQ(hit, area) << path << " under " << (hit ? hit->path() : std::string("nothing"));
+    }
+  };
+  check("closed");
+  // The first step by a drag from the middle of its area.
+  engine::Rect r = Box()->Find("Under1/Parts2/Collider2")->GetComponent<engine::BoxCollider>()->worldRect();
+  ASSERT_TRUE(world.input().Swipe(engine::Vec2{r.x + r.w / 2, r.y + r.h / 2}, D::Right));
+  EXPECT_EQ(stage()->iBoxStep, 1);
+  WorkTheBox(0, {});
+  stage()->iBoxStep = 0;
+  RunFor(0.6);
+  ASSERT_NE(OpenBox(), nullptr);
+  WorkTheBox(11, {0.6});
+  RunFor(0.6);
+  check("all but the last moved");
+}
+
 // ---- the whole box
 
 TEST_F(Stage4Test, TwelveSwipesOpenTheBoxOnceAndTheKeyComesOutForIt) {
