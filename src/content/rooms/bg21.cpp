@@ -64,6 +64,9 @@ const engine::MethodTable& bg21::Methods() const {
 void RegisterBg21(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg21", [](GameObject& root) {
     auto* script = room::BuildSecretRoom<bg21>(root, "bg21");
+    // The way ahead is the stairs down to bg18: the script only plays its sound, the button
+    // itself sends the go-to.
+    if (GameObject* ahead = script->oButtonGoAhead.get()) room::SendGoTo(*ahead, GotoTarget::Goto_Floor1_From_Secret);
     auto* door = engine::AddSpriteChild(root, "oSpriteDoor", "Atlas_BG21", "bg21_tobira1", 2, 320, 640);
     door->gameObject()->localPosition = {0, 60, 0};
     auto* collider = door->gameObject()->AddComponent<engine::BoxCollider>();

@@ -181,12 +181,16 @@ GameObject* AddCollectible(GameObject& parent, const std::string& name, float x,
 GameObject* AddGoButton(GameObject& parent, const std::string& name, const std::string& sprite, GotoTarget target,
                         float x, float y, bool active) {
   GameObject* button = AddButton(parent, name, sprite, x, y, active);
-  auto* message = button->AddComponent<BtnMng>();
+  SendGoTo(*button, target);
+  return button;
+}
+
+void SendGoTo(GameObject& button, GotoTarget target) {
+  auto* message = button.AddComponent<BtnMng>();
   message->BtnTarget = BtnMngTypes::BtnTargetKind::Tag_SceneManager;
   message->strFuncName = "Button_Go_Clicked";
   message->DataType = BtnMngTypes::BtnArgKind::String;
   message->String_Argument = std::string(GotoTargetName(target));
-  return button;
 }
 
 }  // namespace game::room

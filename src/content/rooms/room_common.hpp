@@ -93,6 +93,8 @@ void AddNotice(engine::GameObject* trigger, std::string_view index);
 // tagged "SceneManager".
 engine::GameObject* AddGoButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                                 GotoTarget target, float x, float y, bool active = false);
+// The button's taps also send the go-to, as a go button's do.
+void SendGoTo(engine::GameObject& button, GotoTarget target);
 // A collectible ("goKitan", the ED item, or "goKifuda", the profile card): a tappable sprite,
 // inactive as the collectibles must be in their templates.
 engine::GameObject* AddCollectible(engine::GameObject& parent, const std::string& name, float x, float y);
