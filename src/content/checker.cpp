@@ -21,8 +21,8 @@
 namespace game {
 
 const std::vector<std::string>& TablesNotYetWritten() {
-  static const std::vector<std::string> tables = {"Stage2", "Stage3", "Stage4",
-                                                  "Stage5", "Stage6", "Stage7", "trueend"};
+  static const std::vector<std::string> tables = {"Stage2", "Stage4", "Stage5",
+                                                  "Stage6", "Stage7", "trueend"};
   return tables;
 }
 

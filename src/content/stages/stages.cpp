@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 #include "content/stages/stage0.hpp"
 #include "content/stages/stage1.hpp"
+#include "content/stages/stage3.hpp"
 #include "content/stages/stage_frame.hpp"
 
 namespace game {
@@ -9,11 +10,13 @@ void RegisterStages(engine::World& world) {
   RegisterStageFrame(world);
   RegisterStage0(world);
   RegisterStage1();
+  RegisterStage3(world);
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage0Opened(out);
   Stage1Opened(out);
+  Stage3Opened(out);
   StageFrameOpened(out);
 }
 
