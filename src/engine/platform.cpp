@@ -1,11 +1,21 @@
 #include "engine/platform.hpp"
 
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs.hpp"
 #include "engine/web.hpp"
 #include "engine/world.hpp"
 
@@ -13,17 +23,47 @@ namespace engine {
 
 namespace {
 
-// A valid 1x1 transparent PNG: what a headless screen capture leaves behind.
-constexpr std::uint8_t kPlaceholderPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
-    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4,
-    0x89, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x00, 0x02, 0x00,
-    0x00, 0x05, 0x00, 0x01, 0x7a, 0x5e, 0xab, 0x3f, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44,
-    0xae, 0x42, 0x60, 0x82};
-
 std::string Trimmed(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
   return s;
+}
+
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+void PutU32(std::string& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+void PutChunk(std::string& png, const char* type, std::string_view data) {
+  PutU32(png, static_cast<std::uint32_t>(data.size()));
+  std::string body = type;
+  body.append(data);
+  png += body;
+  PutU32(png, Crc32(body));
+}
+
+// Children of OpenURL that have not been reaped yet.
+std::vector<pid_t>& Openers() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+void ReapOpeners() {
+  auto& pids = Openers();
+  std::erase_if(pids, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace
@@ -37,6 +77,47 @@ const char* ScreenOrientationName(ScreenOrientation orientation) {
     case ScreenOrientation::AutoRotation: return "autoRotation";
   }
   return "portrait";
+}
+
+std::string Platform::EncodePng(const std::vector<std::uint8_t>& rgba, int width, int height) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  PutU32(header, static_cast<std::uint32_t>(width));
+  PutU32(header, static_cast<std::uint32_t>(height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+  PutChunk(png, "IHDR", header);
+
+  // Each row is filter byte 0 and its pixels; zlib with stored (uncompressed) blocks.
+  size_t row = static_cast<size_t>(width) * 4;
+  std::string raw;
+  raw.reserve((row + 1) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    size_t at = row * static_cast<size_t>(y);
+    for (size_t i = 0; i < row; ++i) raw += static_cast<char>(at + i < rgba.size() ? rgba[at + i] : 0);
+  }
+  std::string z = "\x78\x01";
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  size_t pos = 0;
+  do {
+    size_t n = std::min<size_t>(65535, raw.size() - pos);
+    bool last = pos + n == raw.size();
+    z += static_cast<char>(last ? 1 : 0);
+    z += static_cast<char>(n & 0xFF);
+    z += static_cast<char>(n >> 8);
+    z += static_cast<char>(~n & 0xFF);
+    z += static_cast<char>((~n >> 8) & 0xFF);
+    z.append(raw, pos, n);
+    pos += n;
+  } while (pos < raw.size());
+  PutU32(z, (b << 16) | a);
+  PutChunk(png, "IDAT", z);
+  PutChunk(png, "IEND", {});
+  return png;
 }
 
 Platform::Platform(World& world) : world_(world) {
@@ -120,25 +201,76 @@ std::string Platform::EscapeUriComponent(std::string_view text) {
   return out;
 }
 
-void Platform::OpenURL(std::string_view url) { world_.events().Emit("url", {{"url", url}}); }
+bool Platform::ReadOsDescription(std::string& text, std::string& error) const {
+  if (!osError_.empty()) {
+    error = osError_;
+    return false;
+  }
+  text = osDescription_;
+  return true;
+}
 
-void Platform::Share(std::string_view text, std::string_view picturePath) {
-  world_.events().Emit("share", {{"text", text}, {"picture", picturePath}});
+void Platform::SetDevice(std::string osDescription, std::string deviceModel, std::string osError) {
+  osDescription_ = std::move(osDescription);
+  deviceModel_ = std::move(deviceModel);
+  osError_ = std::move(osError);
+}
+
+void Platform::OpenURL(std::string_view url) {
+  world_.events().Emit("url", {{"url", url}});
+  if (world_.config().headless) return;
+  if (url.empty() || url.front() == '-') {
+    world_.log().Error("OpenURL: refused " + std::string(url));
+    return;
+  }
+  ReapOpeners();
+  std::string program = "xdg-open", target(url);
+  char* argv[] = {program.data(), target.data(), nullptr};
+  pid_t pid = 0;
+  if (int rc = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ); rc != 0) {
+    world_.log().Error("OpenURL: cannot start xdg-open: " + std::string(std::strerror(rc)));
+    return;
+  }
+  Openers().push_back(pid);
+}
+
+std::string Platform::persistentFolder() const {
+  // A run with its save data in memory keeps everything there.
+  if (world_.config().dataFolder.empty() && world_.prefs().path().empty()) return {};
+  return world_.web().dataFolder();
+}
+
+void Platform::Share(std::string_view text, std::string_view link, std::string_view picturePath) {
+  nlohmann::json entry = {{"text", text}, {"link", link}, {"picture", picturePath}};
+  world_.events().Emit("share", entry);
+  std::string folder = persistentFolder();
+  if (folder.empty()) return;
+  std::ofstream out(std::filesystem::path(folder) / "shares.jsonl", std::ios::binary | std::ios::app);
+  out << entry.dump() << '\n';
+  if (!out) world_.log().Error("share: cannot write shares.jsonl in " + folder);
 }
 
 bool Platform::CaptureScreenshot(std::string_view path) {
   std::filesystem::path target(path);
   if (target.is_relative()) {
-    std::string folder = world_.web().dataFolder();
-    if (folder.empty()) return false;
+    std::string folder = persistentFolder();
+    if (folder.empty()) {
+      world_.log().Warning("capture: no folder for " + std::string(path) + " in a run without save data");
+      return false;
+    }
     target = std::filesystem::path(folder) / target;
   }
   std::string full = target.string();
-  world_.events().Emit("capture", {{"path", full}});
+  std::vector<std::uint8_t> pixels;
+  int w = 0, h = 0;
+  if (!screenReader_ || !screenReader_(pixels, w, h) || w <= 0 || h <= 0) {
+    w = std::max(1, width_);
+    h = std::max(1, height_);
+    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  }
+  world_.events().Emit("capture", {{"path", full}, {"width", w}, {"height", h}});
   std::string error;
-  if (!WriteFile(full, std::string_view(reinterpret_cast<const char*>(kPlaceholderPng),
-                                        sizeof kPlaceholderPng),
-                 &error)) {
+  if (!WriteFile(full, EncodePng(pixels, w, h), &error)) {
     world_.log().Error("capture failed: " + error);
     return false;
   }
@@ -146,6 +278,8 @@ bool Platform::CaptureScreenshot(std::string_view path) {
 }
 
 void Platform::StartCrashReport(std::string_view projectId) {
+  if (crashReport_) return;
+  crashReport_ = true;
   world_.events().Emit("crash_report", {{"project", projectId}});
 }
 

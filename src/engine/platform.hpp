@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,17 +58,40 @@ class Platform {
   // Headless runs report fixed texts so that their logs do not depend on the machine.
   const std::string& osDescription() const { return osDescription_; }
   const std::string& deviceModel() const { return deviceModel_; }
+  // The operating-system description, or false with the reason when it cannot be read.
+  bool ReadOsDescription(std::string& text, std::string& error) const;
+  // For tests: the device as another machine would report it; a non-empty error makes the
+  // description unreadable.
+  void SetDevice(std::string osDescription, std::string deviceModel, std::string osError = {});
   std::string_view lineBreak() const { return "\n"; }
 
   // Percent-encodes every UTF-8 byte outside A-Z a-z 0-9 - _ . ~ as %XX (upper-case hex).
   static std::string EscapeUriComponent(std::string_view text);
 
+  // The folder beside the save data for the files the game writes (shares, captures); empty
+  // for a run that keeps its save data in memory, which writes no files.
+  std::string persistentFolder() const;
+
+  // Emits "url". With a window, the desktop's opener (xdg-open) gets the URL as its one
+  // argument, never through a shell; a URL that starts with "-" is refused.
   void OpenURL(std::string_view url);
-  void Share(std::string_view text, std::string_view picturePath);
-  // Headless: writes a 1x1 placeholder picture at once. A relative path is taken in the
-  // persistent data folder. Emits "capture" with the full "path". False when it cannot be written.
+  // The share sheet: emits "share" with "text", "link" and "picture" and appends the same as a
+  // JSON line to "shares.jsonl" in the persistent data folder.
+  void Share(std::string_view text, std::string_view link, std::string_view picturePath);
+  // A PNG of the screen, written at once: the window's pixels when the window backend supplies
+  // them, else a blank picture of the screen's size. A relative path is taken in the persistent
+  // data folder. Emits "capture" with the full "path", "width" and "height". False when it
+  // cannot be written.
   bool CaptureScreenshot(std::string_view path);
+  // Pixels of the shown screen as RGBA rows from the top; set by the window backend.
+  using ScreenReader = std::function<bool(std::vector<std::uint8_t>& rgba, int& width, int& height)>;
+  void SetScreenReader(ScreenReader reader) { screenReader_ = std::move(reader); }
+  // The first call starts the service (emits "crash_report"); later calls do nothing.
   void StartCrashReport(std::string_view projectId);
+  bool crashReportStarted() const { return crashReport_; }
+
+  // An RGBA picture (rows from the top) as PNG bytes, uncompressed.
+  static std::string EncodePng(const std::vector<std::uint8_t>& rgba, int width, int height);
 
  private:
   struct Dialog {
@@ -87,7 +111,9 @@ class Platform {
   std::string language_ = "Japanese";
   std::string productName_ = "hotspring";
   std::string version_ = "0.1.0";
-  std::string osDescription_, deviceModel_;
+  std::string osDescription_, deviceModel_, osError_;
+  ScreenReader screenReader_;
+  bool crashReport_ = false;
 };
 
 }  // namespace engine

@@ -23,4 +23,18 @@ void ScreenServices::Share() {
   if (auto* world = engine::World::Current()) world->log().Info("call_SNS_Default");
 }
 
+void ScreenServices::Review() {
+  if (call_ReviewURL) {
+    call_ReviewURL();
+    return;
+  }
+  if (auto* world = engine::World::Current()) world->log().Info("call_ReviewURL");
+}
+
+std::string ScreenServices::StoreUrl() {
+  if (Android_URL) return Android_URL();
+  if (auto* world = engine::World::Current()) world->log().Info("Android_URL: no social manager");
+  return {};
+}
+
 }  // namespace game

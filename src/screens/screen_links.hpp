@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -16,14 +17,19 @@ class GameSceneHolder {
   virtual engine::GameObject* HeaderFooter() const = 0;
 };
 
-// The advert banners and the share sheet, reached through hooks that the advert and social
-// services set when they exist. Unset: a debug-log line stands in.
+// The advert banners, the share sheet and the store page, reached through hooks that the advert
+// and social services set when they exist. Unset: a debug-log line stands in (and the store page
+// has no address).
 struct ScreenServices {
   static inline std::function<void(int slot, bool show)> ctrlShowBanner;
   static inline std::function<void()> call_SNS_Default;
+  static inline std::function<void()> call_ReviewURL;
+  static inline std::function<std::string()> Android_URL;
 
   static void ShowBanner(int slot, bool show);
   static void Share();
+  static void Review();
+  static std::string StoreUrl();
 };
 
 }  // namespace game

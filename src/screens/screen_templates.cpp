@@ -8,40 +8,23 @@
 #include "engine/ui/ui_root.hpp"
 #include "screens/game_over_view_controller.hpp"
 #include "screens/menu_view_controller.hpp"
+#include "screens/social_settings.hpp"
 #include "screens/stage_clear_view_controller.hpp"
 #include "screens/stage_view_controller.hpp"
 #include "screens/start_animation_controller.hpp"
+#include "screens/template_parts.hpp"
 
 namespace game {
 
 using engine::GameObject;
 using engine::Sprite;
+using parts::AddBlocker;
+using parts::AddButton;
+using parts::AddSprite;
+using parts::kScreenH;
+using parts::kScreenW;
 
 namespace {
-
-constexpr const char* kAtlas = "Screens";
-// The logical screen, centred on the UI root, y up.
-constexpr float kScreenW = engine::kScreenWidth, kScreenH = engine::kScreenHeight;
-
-Sprite* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, int depth, float w,
-                  float h) {
-  return engine::AddSpriteChild(parent, name, kAtlas, sprite, depth, w, h);
-}
-
-GameObject* AddButton(GameObject& parent, const std::string& name, const std::string& sprite, int depth,
-                      engine::Vec3 at) {
-  Sprite* s = AddSprite(parent, name, sprite, depth, 240, 80);
-  s->gameObject()->localPosition = at;
-  s->gameObject()->AddComponent<engine::BoxCollider>();
-  return s->gameObject();
-}
-
-// A full-screen picture that takes taps, so nothing under the view can be reached.
-Sprite* AddBlocker(GameObject& parent, const std::string& sprite, int depth) {
-  Sprite* s = AddSprite(parent, "Blocker", sprite, depth, kScreenW, kScreenH);
-  s->gameObject()->AddComponent<engine::BoxCollider>();
-  return s;
-}
 
 template <class T>
 T* AddDisabledTween(GameObject* o, float duration, float delay) {
@@ -149,11 +132,38 @@ void BuildMenuView(GameObject& root) {
   rootWidget->depth = 400;
   rootWidget->SetAlpha(0);
   AddBlocker(root, "menu_bg", 400);
-  GameObject* title = AddButton(root, "Button_Title", "menu_title", 401, {0, 100, 0});
-  GameObject* close = AddButton(root, "Button_Close", "menu_close", 401, {0, -100, 0});
+  // The menu page and the how-to-play page cross-fade; each carries a widget for its alpha.
+  GameObject* page = root.world().CreateObject("Menu", &root);
+  page->AddComponent<engine::Widget>()->depth = 401;
   auto* view = root.AddComponent<MenuViewController>();
-  view->oButtonTitle = title;
-  view->oButtonClose = close;
+  struct Entry {
+    const char* name;
+    engine::Ref<GameObject> MenuViewController::*field;
+  };
+  const Entry entries[] = {
+      {"Button_Title", &MenuViewController::oButtonTitle}, {"Button_HTP", &MenuViewController::oButtonHTP},
+      {"Button_Review", &MenuViewController::oButtonReview}, {"Button_TW", &MenuViewController::oButtonTw},
+      {"Button_Line", &MenuViewController::oButtonLine},     {"Button_Report", &MenuViewController::oButtonReport},
+      {"Button_Maker", &MenuViewController::oButtonMaker},   {"Button_Close", &MenuViewController::oButtonClose},
+  };
+  float y = 360;
+  for (const auto& e : entries) {
+    std::string sprite = "menu_" + std::string(e.name).substr(7);
+    view->*e.field = AddButton(*page, e.name, sprite, 402, {0, y, 0});
+    y -= 100;
+  }
+  GameObject* howTo = root.world().CreateObject("HowToPlay", &root);
+  howTo->AddComponent<engine::Widget>()->depth = 410;
+  AddBlocker(*howTo, "menu_howtoplay", 410);
+  GameObject* howToClose = AddButton(*howTo, "Button_Close", "menu_howtoplay_close", 411, {0, -480, 0});
+  howTo->GetComponent<engine::Widget>()->SetAlpha(0);
+  howTo->SetActive(false);
+  view->oTextuteMenu = page;
+  view->oTextureHTP = howTo;
+  view->oHTPClose = howToClose;
+  SocialSettings settings = ReadSocialSettings(root.world());
+  view->email = settings.email;
+  view->makerURL = settings.makerURL;
 }
 
 void BuildStageView(GameObject& root) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/pp_manager.hpp"
@@ -58,6 +59,8 @@ void StageViewController::SetupButtonAtIndex(int index) {
     auto* view = self.get();
     if (!view || view->isClicked) return;
     view->isClicked = true;
+    // No close while the load is on its way: it would take the half-started choice with it.
+    view->world().input().SetEnabled(false);
     view->StartRoutine(view->MoveStage(index), "MoveStage");
   });
 }

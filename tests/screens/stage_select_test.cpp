@@ -86,18 +86,26 @@ TEST_F(StageSelectTest, StartPlaysTheMusic) {
   EXPECT_EQ(Audio(), std::vector<std::string>{"music bgm_stageselect"});
 }
 
-// The first stage tap wins: "start", the stage number at once, "SceneGame" 0.5 s later.
+// The first stage tap wins: "start", the stage number at once, "SceneGame" 0.5 s later. Taps
+// are off from the choice on, so neither another stage nor the close button gets through.
 TEST_F(StageSelectTest, TwoQuickTapsStartOnlyTheFirstStage) {
   OpenWith("1:1:1:0:0:0:0:0");
+  bool closed = false;
+  controller->OnClose = [&closed] { closed = true; };
   world.events().Clear();
   double t0 = world.time();
   ASSERT_TRUE(Tap(Button(2)));
-  ASSERT_TRUE(Tap(Button(1)));
+  EXPECT_FALSE(Tap(Button(1)));
   EXPECT_EQ(app->iChallengeStgNum(), 2);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"start"});
   EXPECT_TRUE(controller->goFadeBlack->activeSelf());
   world.RunFrames(1);
-  ASSERT_TRUE(Tap(Button(3)));
+  EXPECT_FALSE(Tap(Button(3)));
+  EXPECT_FALSE(Tap(controller->oButtonClose.get()));
+  EXPECT_FALSE(closed);
+  // A stray tap that still reached the button would not start a second choice either.
+  world.input().SetEnabled(true);
+  EXPECT_TRUE(Tap(Button(3)));
   double loaded = TimeOfLoad(2);
   EXPECT_NEAR(loaded - t0, 0.5, 1.0 / 60 + 1e-6);
   EXPECT_GE(loaded - t0, 0.5 - 1e-6);

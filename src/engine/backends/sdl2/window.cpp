@@ -221,7 +221,8 @@ void DrawName(SDL_Renderer* renderer, TextCache& text, const DrawItem& item, con
   Blit(renderer, t, r.x + 3, r.y + 1, static_cast<Uint8>(alpha * 0.7f));
 }
 
-void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
+// Draws the frame into the renderer without showing it.
+void Render(World& world, SDL_Renderer* renderer, TextCache& text) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   for (const auto& item : BuildDrawList(world)) {
@@ -244,8 +245,26 @@ void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
       SDL_RenderDrawRectF(renderer, &r);
     }
   }
+}
+
+void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
+  Render(world, renderer, text);
   SDL_RenderPresent(renderer);
   text.EndFrame();
+}
+
+// The screen as the window shows it now: the frame drawn afresh and read back, since the
+// shown buffer cannot be read after it was presented.
+bool ReadScreen(World& world, SDL_Renderer* renderer, TextCache& text, std::vector<std::uint8_t>& rgba, int& w,
+                int& h) {
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  Render(world, renderer, text);
+  rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
+    world.log().Error(std::string("screen capture failed: ") + SDL_GetError());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -276,6 +295,14 @@ int RunWindow(World& world) {
   // Declared after the renderer's owner, so its textures go before the renderer does.
   TextCache text;
   text.Open(world);
+  world.platform().SetScreenReader([&world, &sdl, &text](std::vector<std::uint8_t>& rgba, int& rw, int& rh) {
+    return ReadScreen(world, sdl.renderer, text, rgba, rw, rh);
+  });
+  // The reader captures the renderer and the text cache, which go when this returns.
+  struct ReaderReset {
+    World& world;
+    ~ReaderReset() { world.platform().SetScreenReader({}); }
+  } readerReset{world};
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
