@@ -195,6 +195,29 @@ TEST_F(Stage3Test, TheScrollOfBg11EndsTheChaseOnItsSecondTap) {
   EXPECT_EQ(Heard("dotadota"), 0);
 }
 
+TEST_F(Stage3Test, AfterTheChaseBg05StaysUnlessTheCountdownStillRuns) {
+  // Normal play: the chase ended with the countdown paused; bg05 is set up where it is.
+  bar()->Pause(true);
+  GameObject* room = Visit(S::Scene05, &GlobalData::Map_Floor2, 2);
+  EXPECT_EQ(Shown(), room);
+  EXPECT_EQ(stage()->mCurrentFloor.Current(), "bg05");
+
+  // With a live countdown and no chase, bg05 is only the way up: the stairs at once, whose way
+  // down sets bg05 up again through phase 5.
+  bar()->Pause(false);
+  Visit(S::Scene05, &GlobalData::Map_Floor2, 2);
+  EXPECT_EQ(stage()->mCurrentFloor.Current(), "bg06");
+  GameObject* stairs = Shown();
+  ASSERT_EQ(stairs->tag, "bg06");
+  bar()->Pause(true);
+  RunFor(1.0);
+  world.events().Clear();
+  ASSERT_TRUE(world.input().Tap(Part(stairs, "Go_Navigation/oButtonGoBack")));
+  world.Step();
+  EXPECT_EQ(Names("room"), std::vector<std::string>{"bg05"});
+  EXPECT_EQ(Count("gauge"), 1);
+}
+
 struct CountdownRow {
   float seconds;
   const char* text;
