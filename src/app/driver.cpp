@@ -12,6 +12,7 @@
 #include "app/services.hpp"
 #include "app/walkthrough.hpp"
 #include "content/checker.hpp"
+#include "screens/gallery/gallery_content.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/scene_base.hpp"
@@ -28,7 +29,7 @@ namespace app {
 
 const char* const kUsage =
     "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] "
-    "[--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-] [--ads-server URL]\n"
+    "[--scene NAME | --test-stage | --stage N | --open NAME] [--script FILE|-] [--events FILE|-] [--ads-server URL]\n"
     "       hotspring --check-content [--assets DIR]\n"
     "       hotspring --walkthrough FILE [--assets DIR] [--test-stage]";
 
@@ -47,6 +48,16 @@ class StartAtStage : public engine::Component {
   void Start() override {
     if (auto* app = game::AppManager::instance()) app->iChallengeStgNum(stage);
     if (auto* loader = world().FindComponent<game::InitScene>()) loader->FastLoadSceneName = game::kSceneGame;
+    SetEnabled(false);
+  }
+};
+
+// The start-up as usual, then the named scene in place of the title.
+class StartAtScene : public engine::Component {
+ public:
+  std::string scene;
+  void Start() override {
+    if (auto* loader = world().FindComponent<game::InitScene>()) loader->FastLoadSceneName = scene;
     SetEnabled(false);
   }
 };
@@ -78,6 +89,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     else if (a == "--seed") value = &seed;
     else if (a == "--scene") value = &options.scene;
     else if (a == "--stage") value = &stage;
+    else if (a == "--open") value = &options.open;
     else if (a == "--walkthrough") value = &options.walkthrough;
     else if (a == "--ads-server") value = &options.adsServer;
     else {
@@ -109,6 +121,10 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     error = "--scene and --test-stage exclude each other";
     return false;
   }
+  if (!options.open.empty() && (options.stage >= 0 || options.testStage || !options.scene.empty())) {
+    error = "--open excludes --stage, --scene and --test-stage";
+    return false;
+  }
   return true;
 }
 
@@ -124,6 +140,10 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options) {
   if (options.stage >= 0) {
     extras = [stage = options.stage](engine::GameObject& managers) {
       managers.AddComponent<StartAtStage>()->stage = stage;
+    };
+  } else if (!options.open.empty()) {
+    extras = [scene = options.open](engine::GameObject& managers) {
+      managers.AddComponent<StartAtScene>()->scene = scene;
     };
   }
   RegisterScenes(*world, extras);
@@ -297,7 +317,12 @@ int CheckContentCommand(const Options& options, std::ostream& out) {
   config.headless = true;
   engine::World world(config);
   RegisterScenes(world);
-  auto report = game::CheckContent(world, {world.resources().root(), game::OpenedIndices(), game::TablesNotYetWritten()});
+  game::ContentSources sources{world.resources().root(), game::OpenedIndices(), game::TablesNotYetWritten(), {}};
+  // The gallery's story players, built where nothing starts them.
+  engine::GameObject* stories = world.CreateObject("ContentCheckStories");
+  stories->SetActive(false);
+  game::AddGalleryStories(sources, *stories);
+  auto report = game::CheckContent(world, sources);
   for (const auto& line : report.notes) out << line << '\n';
   for (const auto& line : report.findings) out << line << '\n';
   return report.findings.empty() ? 0 : 1;
@@ -353,6 +378,10 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   }
 
   auto world = MakeWorld(options);
+  if (!options.open.empty() && !world->HasScene(options.open)) {
+    err << "hotspring: no scene named " << options.open << "\n";
+    return 2;
+  }
   if (!options.scene.empty() && !world->HasScene(options.scene)) {
     err << "hotspring: no scene named " << options.scene << "\n";
     return 2;

@@ -3,6 +3,7 @@
 #include "app/demo.hpp"
 #include "content/content.hpp"
 #include "engine/world.hpp"
+#include "screens/gallery/gallery_templates.hpp"
 #include "screens/scene_title.hpp"
 #include "social/social_manager.hpp"
 #include "stage/scene_game.hpp"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::World& world, const game::ManagerExtras& extras) {
   game::RegisterSceneGame(world);
   // The house: the stages and their rooms, after the game scene whose templates they extend.
   game::RegisterContent(world);
+  game::RegisterGallery(world);
   world.RegisterScene("Demo", BuildDemoScene);
 }
 

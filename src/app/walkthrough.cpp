@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -48,10 +49,17 @@ bool ParseWalkthroughHeader(std::string_view text, WalkthroughHeader& header, st
     error = "the seed must be a whole number >= 0, not " + seed;
     return false;
   }
-  if (words.size() == 5 && words[3] == "save") {
-    header.save = words[4];
-  } else if (words.size() != 3) {
-    error = "after the seed the first line may only hold \"save FILE\"";
+  for (size_t i = 3; i < words.size(); i += 2) {
+    std::string* slot = words[i] == "save" ? &header.save : words[i] == "open" ? &header.open
+                      : words[i] == "end"  ? &header.end  : nullptr;
+    if (!slot || i + 1 >= words.size() || !slot->empty()) {
+      error = "after the seed the first line may only hold \"save FILE\", \"open SCENE\" and \"end EVENT\", each once";
+      return false;
+    }
+    *slot = words[i + 1];
+  }
+  if (!header.open.empty() && header.end.empty()) {
+    error = "a walkthrough that opens a scene names the event it ends on: \"end EVENT\"";
     return false;
   }
   return true;
@@ -64,10 +72,11 @@ int WalkthroughStage(const std::string& path) {
   return digit >= '0' && digit <= '7' ? digit - '0' : -1;
 }
 
-std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& events, const std::string& debugLog,
-                                             const std::string& saveText) {
-  std::vector<std::string> failures;
-  bool cleared = false;
+namespace {
+
+// Every event to `seen`; script errors and unreadable lines to failures.
+void ScanEvents(const std::string& events, std::vector<std::string>& failures,
+                const std::function<void(const nlohmann::json&)>& seen) {
   std::istringstream lines(events);
   for (std::string line; std::getline(lines, line);) {
     auto e = nlohmann::json::parse(line, nullptr, false);
@@ -75,16 +84,41 @@ std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& event
       failures.push_back("event log line not understood: " + line);
       continue;
     }
-    std::string ev = e.value("ev", "");
-    if (ev == "stage_clear" && e.value("stage", -1) == stage) cleared = true;
-    if (ev == "script")
+    if (e.value("ev", "") == "script")
       failures.push_back("script line " + std::to_string(e.value("line", 0)) + ": " + e.value("error", ""));
+    seen(e);
   }
-  if (!cleared) failures.push_back("no stage_clear event for stage " + std::to_string(stage));
+}
 
+void ScanLog(const std::string& debugLog, std::vector<std::string>& failures) {
   std::istringstream log(debugLog);
   for (std::string line; std::getline(log, line);)
     if (line.rfind("[error]", 0) == 0) failures.push_back("debug log: " + line);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckWalkthroughEnd(const std::string& endEvent, const std::string& events,
+                                             const std::string& debugLog) {
+  std::vector<std::string> failures;
+  bool ended = false;
+  ScanEvents(events, failures, [&](const nlohmann::json& e) {
+    if (e.value("ev", "") == endEvent) ended = true;
+  });
+  if (!ended) failures.push_back("no " + endEvent + " event");
+  ScanLog(debugLog, failures);
+  return failures;
+}
+
+std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& events, const std::string& debugLog,
+                                             const std::string& saveText) {
+  std::vector<std::string> failures;
+  bool cleared = false;
+  ScanEvents(events, failures, [&](const nlohmann::json& e) {
+    if (e.value("ev", "") == "stage_clear" && e.value("stage", -1) == stage) cleared = true;
+  });
+  if (!cleared) failures.push_back("no stage_clear event for stage " + std::to_string(stage));
+  ScanLog(debugLog, failures);
 
   // The last stage opens nothing after it, so its clear leaves the save as it was.
   if (stage < 7) {
@@ -118,7 +152,8 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
     return 2;
   }
   int stage = WalkthroughStage(file);
-  if (stage < 0 || (options.testStage && stage != game::TestStage::kStage)) {
+  bool byEvent = !header.end.empty();
+  if (!byEvent && (stage < 0 || (options.testStage && stage != game::TestStage::kStage))) {
     err << "hotspring: " << file << ": a walkthrough is named after the stage it plays, stage0.txt to stage7.txt"
         << (options.testStage ? " (the test stage is stage 1)" : "") << '\n';
     return 2;
@@ -126,7 +161,7 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
 
   // The run writes its progress into a copy, so the shipped save stays as it is.
   fs::path save = fs::temp_directory_path() /
-                  ("hotspring_walkthrough_" + std::to_string(::getpid()) + "_stage" + std::to_string(stage) + ".json");
+                  ("hotspring_walkthrough_" + std::to_string(::getpid()) + "_" + fs::path(file).stem().string() + ".json");
   std::error_code ec;
   fs::remove(save, ec);
   if (!header.save.empty()) {
@@ -141,7 +176,9 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
                                    "--script", file, "--events", "-"};
   if (options.testStage) {
     args.push_back("--test-stage");
-  } else {
+  } else if (!header.open.empty()) {
+    args.insert(args.end(), {"--open", header.open});
+  } else if (!byEvent) {
     args.insert(args.end(), {"--stage", std::to_string(stage)});
   }
   if (!options.assets.empty()) args.insert(args.end(), {"--assets", options.assets});
@@ -156,9 +193,16 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
     return 2;
   }
 
-  auto failures = CheckWalkthroughRun(stage, events.str(), debugLog.str(), saveText);
+  auto failures = byEvent ? CheckWalkthroughEnd(header.end, events.str(), debugLog.str())
+                          : CheckWalkthroughRun(stage, events.str(), debugLog.str(), saveText);
   for (const auto& f : failures) out << file << ": " << f << '\n';
-  if (failures.empty()) out << file << ": stage " << stage << " cleared\n";
+  if (failures.empty()) {
+    if (byEvent) {
+      out << file << ": ended on " << header.end << '\n';
+    } else {
+      out << file << ": stage " << stage << " cleared\n";
+    }
+  }
   return failures.empty() ? 0 : 1;
 }
 

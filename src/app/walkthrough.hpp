@@ -9,11 +9,14 @@ namespace app {
 
 struct Options;
 
-// A walkthrough's first line: "# seed N" or "# seed N save saves/F.json" (the save relative to
-// the walkthrough's folder).
+// A walkthrough's first line: "# seed N", then optionally "save saves/F.json" (the save relative
+// to the walkthrough's folder), "open SCENE" (the start-up goes on to that scene instead of the
+// title) and "end EVENT" (a run that clears no stage: it must show that event instead).
 struct WalkthroughHeader {
   uint64_t seed = 0;
   std::string save;
+  std::string open;
+  std::string end;
 };
 bool ParseWalkthroughHeader(std::string_view text, WalkthroughHeader& header, std::string& error);
 
@@ -25,6 +28,11 @@ int WalkthroughStage(const std::string& path);
 // "script" error event and no error line in the debug log. One line per failure.
 std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& events, const std::string& debugLog,
                                              const std::string& saveText);
+
+// What a walkthrough with an "end" event must show: that event, no "script" error event and no
+// error line in the debug log. One line per failure.
+std::vector<std::string> CheckWalkthroughEnd(const std::string& endEvent, const std::string& events,
+                                             const std::string& debugLog);
 
 // hotspring --walkthrough FILE: plays it headless with its seed on a copy of its save (or an empty
 // one), from the start-up scene (or on the test stage with --test-stage), then checks the run.

@@ -21,8 +21,7 @@
 namespace game {
 
 const std::vector<std::string>& TablesNotYetWritten() {
-  static const std::vector<std::string> tables = {"Stage2", "Stage4", "Stage5",
-                                                  "Stage6", "Stage7", "trueend"};
+  static const std::vector<std::string> tables = {"Stage4", "Stage5", "Stage6", "Stage7", "trueend"};
   return tables;
 }
 
@@ -146,7 +145,12 @@ class Checker {
     bool soundList = false;
     sounds_ = ReadSoundList(fs::path(sources_.assetsDir) / "art" / "sounds.txt", soundList);
     if (!soundList) Find("art/sounds.txt: missing; no sound name can be proven");
-    for (const auto& [name, table] : tables_) CheckCells(table);
+    for (const auto& [name, table] : tables_) {
+      CheckCells(table);
+      if (auto story = sources_.stories.find(name); story != sources_.stories.end()) CheckStory(table, story->second);
+    }
+    for (const auto& [name, story] : sources_.stories)
+      if (!tables_.count(name)) Find(name + ".csv: missing; a gallery story plays it");
     CheckOpened();
     CheckRoomTemplates();
     if (scratch_) world_.Destroy(scratch_);
@@ -187,6 +191,11 @@ class Checker {
 
   // A method without arguments that data can reach by name on every stage that opens the table.
   void CheckCall(const Table& table, const std::string& where, const std::string& name) {
+    if (auto story = sources_.stories.find(table.name); story != sources_.stories.end()) {
+      if (!story->second.methods || !story->second.methods->Find(name, engine::ArgKind::None))
+        Find(where + " " + Quoted(name) + ": the story's player has no method of that name");
+      return;
+    }
     auto owners = OwnersOf(table.name, methods_);
     if (owners.empty() && table.name == "Common" && commonFallback_) {
       if (!commonFallback_->Find(name, engine::ArgKind::None))
@@ -220,7 +229,9 @@ class Checker {
           Find(at("Parameter") + " " + Quoted(parameter) + ": no such index in " + table.name);
         }
       } else if (!call.empty() &&
-                 std::find(kBuiltInEnds.begin(), kBuiltInEnds.end(), call) == kBuiltInEnds.end()) {
+                 (sources_.stories.count(table.name)
+                      ? call != kBuiltInEnds[0]  // the story player's one built-in end ("ShowAndClose")
+                      : std::find(kBuiltInEnds.begin(), kBuiltInEnds.end(), call) == kBuiltInEnds.end())) {
         CheckCall(table, at("CallFunc"), call);
         if (!parameter.empty())
           Find(at("Parameter") + " " + Quoted(parameter) + ": a parameter makes the call of " + Quoted(call) +
@@ -244,6 +255,33 @@ class Checker {
         std::string sound = Cell(row, column);
         if (sound.empty() || (sound == "2" && std::string_view(column) == "BGM")) continue;
         if (!sounds_.count(sound)) Find(at(column) + " " + Quoted(sound) + ": not in the sound list");
+      }
+    }
+  }
+
+  // The story player's own rules: its first rows play nothing, and it has no navigation to return to.
+  void CheckStory(const Table& table, const StoryTable& story) {
+    for (const auto& index : story.indices)
+      if (!table.indices.count(index)) Find(table.file + ": no conversation " + Quoted(index) + "; the story needs it");
+    std::set<std::string> seen;
+    for (const auto& [number, row] : table.rows) {
+      std::string at = table.file + ":" + std::to_string(number);
+      std::string index = Cell(row, "Index"), call = Cell(row, "CallFunc");
+      if (seen.insert(index).second)
+        for (const char* column : {"BGM", "SoundEffect"})
+          if (!Cell(row, column).empty())
+            Find(at + " " + column + " " + Quoted(Cell(row, column)) + ": a story's first row plays no sound or music");
+      if (call == "ShowAndClose")
+        Find(at + " CallFunc \"ShowAndClose\": the story has no navigation; it would stall there");
+      std::string room = Cell(row, "Img_Background");
+      bool startRow = index == "0";
+      for (const auto& rule : story.roomHooks) {
+        bool brings = room == rule.room && (startRow || Cell(row, "AnimationEffect") == "2");
+        if (call == rule.hook && !brings)
+          Find(at + " CallFunc " + Quoted(call) + ": the row must bring in room " + rule.room +
+               " (effect \"2\" with Img_Background " + Quoted(rule.room) + ")");
+        if (rule.only && room == rule.room && call != rule.hook)
+          Find(at + " Img_Background " + Quoted(room) + ": shown only on the way into " + rule.hook);
       }
     }
   }

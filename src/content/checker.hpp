@@ -1,10 +1,12 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/content.hpp"
 
 namespace engine {
+class MethodTable;
 class World;
 }
 
@@ -14,12 +16,27 @@ namespace game {
 // until they ship; the checker says how many it let pass.
 const std::vector<std::string>& TablesNotYetWritten();
 
+// A table that a player of its own plays (the gallery's stories), with the rules its data must keep.
+struct StoryTable {
+  const engine::MethodTable* methods = nullptr;  // what its calls may name
+  std::vector<std::string> indices;              // the conversations it must have
+  // A hook that works on the room shown when it runs: the row calling it must bring that room in
+  // (effect "2" with the room in "Img_Background"). With `only`, no other row shows the room.
+  struct RoomHook {
+    std::string hook;
+    std::string room;
+    bool only = false;
+  };
+  std::vector<RoomHook> roomHooks;
+};
+
 // What the tables are proven against, besides the world's stage registry, room templates and
 // art manifest.
 struct ContentSources {
   std::string assetsDir;                  // holds CsvJP/*.csv and art/sounds.txt
   std::vector<OpenedIndex> opened;        // every index that code opens
   std::vector<std::string> notYetWritten; // tables whose opened indices are let pass
+  std::map<std::string, StoryTable> stories = {};  // by table name ("Stage10000")
 };
 
 struct ContentReport {

@@ -40,6 +40,53 @@ TEST(WalkthroughHeader, FirstLineGivesSeedAndSave) {
   EXPECT_EQ(app::WalkthroughStage("stage12.txt"), -1);
 }
 
+TEST(WalkthroughHeader, ARunThatClearsNoStageOpensASceneAndNamesItsEndEvent) {
+  struct Case {
+    std::string text;
+    bool ok;
+    std::string save, open, end;
+  };
+  const std::vector<Case> cases = {
+      {"# seed 1 save saves/f.json open SceneGallery end review_request\n", true, "saves/f.json", "SceneGallery",
+       "review_request"},
+      {"# seed 1 end story_close\n", true, "", "", "story_close"},
+      {"# seed 1 open SceneGallery\n", false, "", "", ""},  // where would it end?
+      {"# seed 1 end a end b\n", false, "", "", ""},
+      {"# seed 1 end\n", false, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    app::WalkthroughHeader h;
+    std::string error;
+    EXPECT_EQ(app::ParseWalkthroughHeader(c.text, h, error), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(h.save, c.save) << c.text;
+    EXPECT_EQ(h.open, c.open) << c.text;
+    EXPECT_EQ(h.end, c.end) << c.text;
+  }
+
+  const std::string ended = R"({"ev":"review_request","frame":9,"t":1})" "\n";
+  struct Run {
+    std::string events, log;
+    std::string failure;  // empty: passes
+  };
+  const std::vector<Run> runs = {
+      {ended, "[warning] slow\n", ""},
+      {R"({"ev":"story_close","frame":9,"t":1})" "\n", "", "no review_request event"},
+      {ended + R"({"ev":"script","error":"no object named Icon_9","frame":3,"line":4,"t":0})" "\n", "",
+       "script line 4: no object named Icon_9"},
+      {ended, "[error] no story player\n", "debug log: [error] no story player"},
+  };
+  for (const auto& r : runs) {
+    auto failures = app::CheckWalkthroughEnd("review_request", r.events, r.log);
+    if (r.failure.empty()) {
+      EXPECT_TRUE(failures.empty()) << failures.at(0);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << r.failure;
+    EXPECT_NE(failures[0].find(r.failure), std::string::npos) << failures[0];
+  }
+}
+
 TEST(WalkthroughCheck, EachMissingProofIsOneFailure) {
   const std::string clear = R"({"ev":"stage_clear","frame":9,"stage":2,"t":1})" "\n";
   const std::string saved = R"({"version":1,"values":{"User.Stage_Clear":{"string":"1:1:1:0:0:0:0:0"}}})";

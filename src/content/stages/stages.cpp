@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 #include "content/stages/stage0.hpp"
 #include "content/stages/stage1.hpp"
+#include "content/stages/stage2.hpp"
 #include "content/stages/stage3.hpp"
 #include "content/stages/stage_frame.hpp"
 
@@ -10,12 +11,14 @@ void RegisterStages(engine::World& world) {
   RegisterStageFrame(world);
   RegisterStage0(world);
   RegisterStage1();
+  RegisterStage2();
   RegisterStage3(world);
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage0Opened(out);
   Stage1Opened(out);
+  Stage2Opened(out);
   Stage3Opened(out);
   StageFrameOpened(out);
 }

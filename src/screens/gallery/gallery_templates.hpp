@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class World;
+}
+
+namespace game {
+
+// The gallery's template paths. The view's template is named "GalleryView", so its copy is found
+// by the name "GalleryView(Clone)".
+inline constexpr std::string_view kGalleryViewTemplate = "Prefabs/Title/GalleryView";
+inline constexpr std::string_view kShortStoryTemplate = "Prefabs/Gallery/ShortStory";
+inline constexpr std::string_view kAfterStoryTemplate = "Prefabs/Gallery/AfterStory";
+// The gallery as a scene of its own: the title loads it by this name; its close button goes back
+// to the title.
+inline constexpr const char* kGalleryScene = "SceneGallery";
+
+// What both stories carry, without the story itself: a panel over a full-screen blocker, the
+// holder (SceneGameController) with the background, middle and top layers, the front-image
+// layer, the window ("Conversation": "Container_Stand", "Container_Window", the text, the name
+// plate, "Button_Next", "Button_Skip"), the navigation ("Sprite_Left", "Sprite_Right") and the
+// room name.
+void BuildStoryView(engine::GameObject& root);
+
+// The gallery view, the two stories with their panels, the profile picture and, unless another
+// screen has registered one, the review window; then the gallery scene.
+void RegisterGallery(engine::World& world);
+
+}  // namespace game

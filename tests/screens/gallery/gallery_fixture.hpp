@@ -1,0 +1,94 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/content.hpp"
+#include "engine/audio.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/world.hpp"
+#include "foundation/pp_manager.hpp"
+#include "foundation/startup.hpp"
+#include "screens/gallery/gallery_conversation_base.hpp"
+#include "screens/gallery/gallery_templates.hpp"
+#include "screens/gallery/gallery_view_controller.hpp"
+#include "stage/scene_game.hpp"
+#include "stage/script_set.hpp"
+
+namespace gallery_test {
+
+using engine::GameObject;
+
+// A headless world registered as the app is (managers, the game scene's templates, the house's
+// rooms, the gallery), save data in memory. By default on the shipped assets.
+class GalleryTest : public ::testing::Test {
+ public:
+  explicit GalleryTest(std::string assets = HOTSPRING_ASSETS_DIR) : world(Config(assets)) {
+    managers = game::BuildManagerObject(world);
+    world.DontDestroyOnLoad(managers);
+    game::RegisterSceneGame(world);
+    game::RegisterContent(world);
+    game::RegisterGallery(world);
+    world.Step();
+  }
+  ~GalleryTest() override { game::StageRegistry::Clear(); }
+
+  static engine::WorldConfig Config(const std::string& assets) {
+    engine::WorldConfig c;
+    c.assetsRoot = assets;
+    c.headless = true;
+    return c;
+  }
+
+  game::PPManager& pp() { return *game::PPManager::instance(); }
+
+  // The gallery scene, started; its view.
+  game::GalleryViewController* OpenGallery() {
+    world.LoadScene(game::kGalleryScene);
+    world.Step();
+    world.Step();
+    auto* view = world.Find("GalleryView(Clone)");
+    return view ? view->GetComponent<game::GalleryViewController>() : nullptr;
+  }
+
+  void RunFor(double seconds) {
+    double end = world.time() + seconds;
+    while (world.time() + 1e-9 < end) world.Step();
+  }
+  bool Tap(GameObject* o) { return world.input().Tap(o); }
+  bool Tap(const std::string& path) { return world.input().Tap(world.Find(path)); }
+
+  std::vector<std::string> Names(const std::string& ev, const std::string& key = "name") {
+    std::vector<std::string> out;
+    for (auto& e : world.events().Of(ev)) out.push_back(e.value(key, std::string()));
+    return out;
+  }
+  // Sounds, music and stops in order: "sound button", "music bgm_gallery", "stop all".
+  std::vector<std::string> Audio() {
+    std::vector<std::string> out;
+    for (auto& e : world.events().entries()) {
+      std::string ev = e["ev"];
+      if (ev == "sound" || ev == "music") out.push_back(ev + " " + e["name"].get<std::string>());
+      if (ev == "stop") out.push_back(e.value("all", false) ? "stop all" : "stop " + e["name"].get<std::string>());
+    }
+    return out;
+  }
+  // The first time (game seconds) an event with that key and value came, or -1.
+  double When(const std::string& ev, const std::string& key = {}, const std::string& value = {}) {
+    for (auto& e : world.events().Of(ev))
+      if (key.empty() || e.value(key, std::string()) == value) return e.value("t", -1.0);
+    return -1;
+  }
+  std::vector<std::string> Conversations() { return Names("conversation", "index"); }
+  bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+  }
+
+  engine::World world;
+  GameObject* managers = nullptr;
+};
+
+}  // namespace gallery_test
