@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "screens/scene_title.hpp"
+
 namespace engine {
 class GameObject;
 class World;
@@ -8,9 +10,7 @@ class World;
 
 namespace game {
 
-// The gallery's template paths. The view's template is named "GalleryView", so its copy is found
-// by the name "GalleryView(Clone)".
-inline constexpr std::string_view kGalleryViewTemplate = "Prefabs/Title/GalleryView";
+// The gallery's template paths; the view's (kGalleryViewTemplate) is the title's, which opens it.
 inline constexpr std::string_view kShortStoryTemplate = "Prefabs/Gallery/ShortStory";
 inline constexpr std::string_view kAfterStoryTemplate = "Prefabs/Gallery/AfterStory";
 // The gallery as a scene of its own: the title loads it by this name; its close button goes back
