@@ -5,6 +5,7 @@ namespace game {
 void RegisterContent(engine::World& world) {
   RegisterRoomsInside(world);
   RegisterRoomsOutside(world);
+  RegisterRoomsSecret(world);
   RegisterStages(world);
 }
 
@@ -12,6 +13,7 @@ std::vector<OpenedIndex> OpenedIndices() {
   std::vector<OpenedIndex> out;
   RoomsInsideOpened(out);
   RoomsOutsideOpened(out);
+  RoomsSecretOpened(out);
   StagesOpened(out);
   return out;
 }

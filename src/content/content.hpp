@@ -29,5 +29,7 @@ void RegisterRoomsInside(engine::World& world);  // second and third floor, grou
 void RoomsInsideOpened(std::vector<OpenedIndex>& out);
 void RegisterRoomsOutside(engine::World& world);  // garden, hot spring, outside of the second floor
 void RoomsOutsideOpened(std::vector<OpenedIndex>& out);
+void RegisterRoomsSecret(engine::World& world);  // the secret floor
+void RoomsSecretOpened(std::vector<OpenedIndex>& out);
 
 }  // namespace game

@@ -1,0 +1,102 @@
+#include "content/rooms/bg22.hpp"
+
+#include "engine/audio.hpp"
+#include "engine/tween/tweening.hpp"
+#include "engine/ui/input.hpp"
+#include "engine/ui/ui.hpp"
+#include "stage/bars/item_bar_controller.hpp"
+#include "stage/scene_game_controller.hpp"
+#include "stage/stage_base.hpp"
+#include "stage/views/bottom_view_controller.hpp"
+
+namespace game {
+
+using engine::GameObject;
+
+using room::SetShown;
+
+void bg22::Awake() {
+  FindStageNow();
+  Ways(NavigationDirection::Left, NavigationDirection::Right);
+  if (room::StageNumber() > 4) SetupYukaita(false);
+}
+
+void bg22::SetupYukaita(bool shown) {
+  SetShown(goYukaita.get(), shown);
+  if (!shown) SetShown(goYukaitaTrigger.get(), true);
+}
+
+void bg22::OnYukaitaClick() { room::OnTap(goYukaita.get(), [this] { YukaitaClick(); }); }
+
+void bg22::YukaitaClick() {
+  if (iTapItaStep == 0) {
+    world().audio().PlaySound("gishi");
+    engine::tweening::ShakePosition(goYukaita.get(), {0.02f, 0, 0}, 0.5f);
+    Invoke("ProgressConversation", 0.5);
+    iTapItaStep = 1;
+    return;
+  }
+  Conversation(kBoxFoundTalk);
+  SetShown(goYukaita.get(), false);
+  SetShown(goBox.get(), true);
+  room::OnTap(goBox.get(), [this] { getItemBox(); });
+}
+
+void bg22::ProgressConversation() {
+  Conversation(kBoardTalk);
+  Arrows(false);
+}
+
+void bg22::getItemBox() {
+  Stage4Flags* flags = room::FindStage4(world(), "bg22.getItemBox");
+  if (!flags) return;
+  flags->isBoxGet = true;
+  Arrows(false);
+  StageBase* stage = mStageBaseController.get();
+  if (auto* bar = stage ? stage->goItemBarController.get() : nullptr) {
+    bar->AddItem(ItemKind::ItemBox);
+  } else {
+    world().log().Warning("bg22.getItemBox: no item bar for the box");
+  }
+  SetShown(goBox.get(), false);
+  auto* holder = room::FindHolder(world(), "bg22.getItemBox");
+  if (auto* bottom = holder ? holder->goBottomView.get() : nullptr) bottom->SetupBox();
+  Conversation(kBoxTakenTalk);
+  SetShown(goYukaitaTrigger.get(), true);
+}
+
+const engine::MethodTable& bg22::Methods() const {
+  static const engine::MethodTable table = [this] {
+    engine::MethodTable t(&this->ExtendedBehavior::Methods());
+    t.Add<bg22, bool>("SetupYukaita", &bg22::SetupYukaita)
+        .Add("OnYukaitaClick", &bg22::OnYukaitaClick)
+        .Add("YukaitaClick", &bg22::YukaitaClick)
+        .Add("ProgressConversation", &bg22::ProgressConversation)
+        .Add("getItemBox", &bg22::getItemBox);
+    return t;
+  }();
+  return table;
+}
+
+void RegisterBg22(engine::World& world) {
+  world.RegisterTemplate("Prefabs/BG/bg22", [](GameObject& root) {
+    auto* script = room::BuildSecretRoom<bg22>(root, "bg22");
+    // The place where the board lay, under it in hit order.
+    GameObject* place = room::AddTrigger(root, "goYukaitaTrigger", 0, -120, 300, 160);
+    GameObject* board = engine::AddSpriteChild(root, "goYukaita", "Atlas_BG22", "bg22_yukaita", 12, 300, 160)->gameObject();
+    board->localPosition = {0, -120, 0};
+    board->AddComponent<engine::BoxCollider>();
+    GameObject* box = engine::AddSpriteChild(root, "goBox", "Atlas_BG22", "bg22_box", 13, 140, 110)->gameObject();
+    box->localPosition = {0, -120, 0};
+    box->AddComponent<engine::BoxCollider>();
+    box->SetActive(false);
+    GameObject* detail = engine::AddSpriteChild(root, "goBoxDetail", "Atlas_BG22", "bg22_box_detail", 14, 300, 300)->gameObject();
+    detail->SetActive(false);
+    script->goYukaita = board;
+    script->goBox = box;
+    script->goBoxDetail = detail;
+    script->goYukaitaTrigger = place;
+  });
+}
+
+}  // namespace game

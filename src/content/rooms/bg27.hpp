@@ -1,0 +1,11 @@
+#pragma once
+#include "content/rooms/rooms_secret.hpp"
+
+namespace game {
+
+// A room deep in the secret floor that only leads on.
+class bg27 : public room::PassageRoom {};
+
+void RegisterBg27(engine::World& world);
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+#include "content/rooms/rooms_secret.hpp"
+
+namespace game {
+
+// The far end of the secret floor: only a way back.
+class bg28 : public room::PassageRoom {
+ public:
+  void Awake() override;
+};
+
+void RegisterBg28(engine::World& world);
+
+}  // namespace game
