@@ -20,20 +20,6 @@ namespace {
 constexpr const char* kLockedNotice = "7";
 }  // namespace
 
-std::function<void()> Stage1::Opens(const char* index) {
-  engine::Ref<Stage1> self = this;
-  return [self, index] {
-    if (self) self->ShowConversationAtIndex(index);
-  };
-}
-
-template <class R>
-R* Stage1::ScriptOf(GameObject* obj, const char* where) {
-  R* script = obj ? obj->GetComponent<R>() : nullptr;
-  if (!script) Missing(where, "the room's script");
-  return script;
-}
-
 // ---- hooks
 
 void Stage1::CustomFunc00() { ShowConversationAtIndex("1"); }

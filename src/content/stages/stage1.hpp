@@ -56,12 +56,6 @@ class Stage1 : public StageFrame {
   void Scene03_bg03(engine::GameObject* obj);
   void Scene03_bg04(engine::GameObject* obj);
   void Scene03_bg05(engine::GameObject* obj);
-
-  // A callback for a room that opens a conversation of this stage while the stage lives.
-  std::function<void()> Opens(const char* index);
-  // The room script on the room object; none, with a line naming the case, when it lacks it.
-  template <class R>
-  R* ScriptOf(engine::GameObject* obj, const char* where);
 };
 
 void RegisterStage1();

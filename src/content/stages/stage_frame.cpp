@@ -180,6 +180,13 @@ void StageFrame::Missing(std::string_view hook, std::string_view what) {
                         std::string(what) + " is not there; that part is skipped");
 }
 
+std::function<void()> StageFrame::Opens(const char* index) {
+  engine::Ref<StageFrame> self = this;
+  return [self, index] {
+    if (self) self->ShowConversationAtIndex(index);
+  };
+}
+
 void StageFrame::TakeProfileCard(const std::function<void()>& hideCard) {
   const FrameRules& r = rules();
   ShowConversationAtIndex(r.profileTalk);

@@ -118,6 +118,15 @@ class StageFrame : public StageBase {
     return script;
   }
   void Missing(std::string_view hook, std::string_view what);
+  // A callback for a room that opens a conversation of this stage while the stage lives.
+  std::function<void()> Opens(const char* index);
+  // The room script on the room object; none, with a line naming the case, when it lacks it.
+  template <class R>
+  R* ScriptOf(engine::GameObject* obj, std::string_view where) {
+    R* script = obj ? obj->GetComponent<R>() : nullptr;
+    if (!script) Missing(where, "the room's script");
+    return script;
+  }
 
   // The stage's ED item in this room, while not yet taken: the room shows it, and a tap zooms it,
   // hides it and saves it. Room: SetupKitan(bool) and the field goKitan.

@@ -2,6 +2,7 @@
 #include "content/stages/stage0.hpp"
 #include "content/stages/stage1.hpp"
 #include "content/stages/stage2.hpp"
+#include "content/stages/stage3.hpp"
 #include "content/stages/stage4.hpp"
 #include "content/stages/stage_frame.hpp"
 
@@ -12,6 +13,7 @@ void RegisterStages(engine::World& world) {
   RegisterStage0(world);
   RegisterStage1();
   RegisterStage2();
+  RegisterStage3(world);
   RegisterStage4(world);
 }
 
@@ -19,6 +21,7 @@ void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage0Opened(out);
   Stage1Opened(out);
   Stage2Opened(out);
+  Stage3Opened(out);
   Stage4Opened(out);
   StageFrameOpened(out);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "content/content.hpp"
 #include "content/stages/stage_frame.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
@@ -186,6 +187,60 @@ class FrameTest : public ContentTest {
   GameObject* ShownRoom() const {
     auto* bg = holder()->goTextureBG->gameObject();
     return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
+  }
+};
+
+using Map = std::vector<std::string> game::GlobalData::*;
+
+// Stage S on the shipped tables and the real rooms, past its start title.
+template <class S>
+class ShippedStageTest : public ContentTest {
+ public:
+  ShippedStageTest() : ContentTest(HOTSPRING_ASSETS_DIR) { game::RegisterContent(world); }
+
+  void SetUp() override {
+    LoadScene(S::kStage);
+    RunFor(6.0);
+    ASSERT_NE(stage(), nullptr);
+    stage()->bRandomMeet = false;
+  }
+
+  S* stage() const {
+    auto* sm = world.FindWithTag("SceneManager");
+    return sm ? sm->template GetComponent<S>() : nullptr;
+  }
+  // Puts the cursor on the room and shows it set up for the phase, as navigation does.
+  GameObject* Visit(StageScene phase, Map map, int index) {
+    S* s = stage();
+    s->mCurrentScene = phase;
+    s->SetupFloor(game::GlobalData::Instance()->*map, index);
+    GameObject* room = s->ShowRoom(s->mCurrentFloor.Current());
+    s->SetupRoom(phase, room);
+    world.Step();
+    return room;
+  }
+  GameObject* Shown() const {
+    auto* bg = holder()->goTextureBG->gameObject();
+    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
+  }
+  static GameObject* Part(GameObject* room, const std::string& name) { return room ? room->Find(name) : nullptr; }
+  static bool Active(GameObject* room, const std::string& name) {
+    GameObject* part = Part(room, name);
+    return part && part->activeSelf();
+  }
+  // The conversations and notices opened since the events were last cleared.
+  std::vector<std::string> Opened() { return Names("conversation", "index"); }
+  std::vector<std::string> Notices() { return Names("notice", "index"); }
+  bool Played(const std::string& sound) { return Heard(sound) > 0; }
+  int Heard(const std::string& sound) {
+    int n = 0;
+    for (const auto& name : Names("sound")) n += name == sound;
+    return n;
+  }
+  // A player's tap on a room part, once the window has let input through again.
+  bool TapPart(GameObject* room, const std::string& name) {
+    RunFor(1.0);
+    return world.input().Tap(Part(room, name));
   }
 };
 

@@ -15,57 +15,8 @@ namespace {
 using engine::GameObject;
 using game::GlobalData;
 using game::Stage1;
-using Map = std::vector<std::string> GlobalData::*;
 
-// Stage 1 on the shipped tables and the real rooms, past its start title (conversation "1" up).
-class Stage1Test : public ContentTest {
- public:
-  Stage1Test() : ContentTest(HOTSPRING_ASSETS_DIR) { game::RegisterContent(world); }
-
-  void SetUp() override {
-    LoadScene(Stage1::kStage);
-    RunFor(6.0);
-    ASSERT_NE(stage(), nullptr);
-    stage()->bRandomMeet = false;
-  }
-
-  Stage1* stage() const {
-    auto* sm = world.FindWithTag("SceneManager");
-    return sm ? sm->GetComponent<Stage1>() : nullptr;
-  }
-  // Puts the cursor on the room and shows it set up for the phase, as navigation does.
-  GameObject* Visit(StageScene phase, Map map, int index) {
-    Stage1* s = stage();
-    s->mCurrentScene = phase;
-    s->SetupFloor(GlobalData::Instance()->*map, index);
-    GameObject* room = s->ShowRoom(s->mCurrentFloor.Current());
-    s->SetupRoom(phase, room);
-    world.Step();
-    return room;
-  }
-  GameObject* Shown() const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
-  }
-  static GameObject* Part(GameObject* room, const std::string& name) { return room ? room->Find(name) : nullptr; }
-  static bool Active(GameObject* room, const std::string& name) {
-    GameObject* part = Part(room, name);
-    return part && part->activeSelf();
-  }
-  // The conversations and notices opened since the events were last cleared.
-  std::vector<std::string> Opened() { return Names("conversation", "index"); }
-  std::vector<std::string> Notices() { return Names("notice", "index"); }
-  bool Played(const std::string& sound) {
-    for (const auto& name : Names("sound"))
-      if (name == sound) return true;
-    return false;
-  }
-  // A player's tap on a room part, once the window has let input through again.
-  bool TapPart(GameObject* room, const std::string& name) {
-    RunFor(1.0);
-    return world.input().Tap(Part(room, name));
-  }
-};
+using Stage1Test = ShippedStageTest<Stage1>;
 
 struct Flags {
   bool window = false, panel = false, ghost = false, dinner = false;
