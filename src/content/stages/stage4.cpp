@@ -261,13 +261,6 @@ void Stage4::CleanUp() {
 namespace {
 
 template <class R>
-R* ScriptOf(Stage4& stage, GameObject* obj, const char* where) {
-  R* script = obj ? obj->GetComponent<R>() : nullptr;
-  if (!script) stage.world().log().Warning(std::string("Stage4.") + where + ": the room's script is not there");
-  return script;
-}
-
-template <class R>
 std::shared_ptr<R> Kept(R* script) {
   return script ? std::static_pointer_cast<R>(script->shared_from_this()) : nullptr;
 }
@@ -291,10 +284,10 @@ void Stage4::RoomCase(StageScene phase, const std::string& room, GameObject* obj
 
 void Stage4::Scene01_bg14(GameObject*) { controlItemRope(true); }
 
-void Stage4::Scene01_bg17(GameObject* obj) { OfferProfileCard(ScriptOf<bg17>(*this, obj, "bg17 profile card")); }
+void Stage4::Scene01_bg17(GameObject* obj) { OfferProfileCard(ScriptOf<bg17>(obj, "bg17 profile card")); }
 
 void Stage4::Scene01_bg18(GameObject* obj) {
-  auto* room = ScriptOf<bg18>(*this, obj, "SetupRoomScene01 bg18");
+  auto* room = ScriptOf<bg18>(obj, "SetupRoomScene01 bg18");
   if (!room) return;
   room->SetupNewway();
   engine::Ref<Stage4> self = this;
@@ -303,10 +296,10 @@ void Stage4::Scene01_bg18(GameObject* obj) {
   });
 }
 
-void Stage4::Scene01_bg19(GameObject* obj) { OfferEDItem(ScriptOf<bg19>(*this, obj, "bg19 ED item")); }
+void Stage4::Scene01_bg19(GameObject* obj) { OfferEDItem(ScriptOf<bg19>(obj, "bg19 ED item")); }
 
 void Stage4::Scene01_bg21(GameObject* obj) {
-  auto* room = ScriptOf<bg21>(*this, obj, "SetupRoomScene01 bg21");
+  auto* room = ScriptOf<bg21>(obj, "SetupRoomScene01 bg21");
   c21 = Kept(room);
   if (!room) return;
   if (!isRelease) {
@@ -325,7 +318,7 @@ void Stage4::Scene01_bg21(GameObject* obj) {
 }
 
 void Stage4::Scene01_bg22(GameObject* obj) {
-  auto* room = ScriptOf<bg22>(*this, obj, "SetupRoomScene01 bg22");
+  auto* room = ScriptOf<bg22>(obj, "SetupRoomScene01 bg22");
   if (!room) return;
   if (isBoxGet) {
     room->SetupYukaita(false);
@@ -355,7 +348,7 @@ void Stage4::Scene01_bg24(GameObject*) {
 }
 
 void Stage4::Scene01_bg25(GameObject* obj) {
-  auto* room = ScriptOf<bg25>(*this, obj, "SetupRoomScene01 bg25");
+  auto* room = ScriptOf<bg25>(obj, "SetupRoomScene01 bg25");
   c25 = Kept(room);
   SetupVerticalArrow(1, false);
   if (room) room->SetupDoor();
