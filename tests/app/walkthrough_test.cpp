@@ -40,19 +40,19 @@ TEST(WalkthroughHeader, FirstLineGivesSeedAndSave) {
   EXPECT_EQ(app::WalkthroughStage("stage12.txt"), -1);
 }
 
-TEST(WalkthroughHeader, ARunThatClearsNoStageOpensASceneAndNamesItsEndEvent) {
+TEST(WalkthroughHeader, ARunThatClearsNoStageNamesItsEndEvent) {
   struct Case {
     std::string text;
     bool ok;
-    std::string save, open, end;
+    std::string save, end;
   };
   const std::vector<Case> cases = {
-      {"# seed 1 save saves/f.json open SceneGallery end review_request\n", true, "saves/f.json", "SceneGallery",
-       "review_request"},
-      {"# seed 1 end story_close\n", true, "", "", "story_close"},
-      {"# seed 1 open SceneGallery\n", false, "", "", ""},  // where would it end?
-      {"# seed 1 end a end b\n", false, "", "", ""},
-      {"# seed 1 end\n", false, "", "", ""},
+      {"# seed 1 save saves/f.json end review_request\n", true, "saves/f.json", "review_request"},
+      {"# seed 1 end story_close\n", true, "", "story_close"},
+      // Every run starts as the game does; no scene is opened past the title.
+      {"# seed 1 open SceneGallery end review_request\n", false, "", ""},
+      {"# seed 1 end a end b\n", false, "", ""},
+      {"# seed 1 end\n", false, "", ""},
   };
   for (const auto& c : cases) {
     app::WalkthroughHeader h;
@@ -60,7 +60,6 @@ TEST(WalkthroughHeader, ARunThatClearsNoStageOpensASceneAndNamesItsEndEvent) {
     EXPECT_EQ(app::ParseWalkthroughHeader(c.text, h, error), c.ok) << c.text;
     if (!c.ok) continue;
     EXPECT_EQ(h.save, c.save) << c.text;
-    EXPECT_EQ(h.open, c.open) << c.text;
     EXPECT_EQ(h.end, c.end) << c.text;
   }
 

@@ -6,7 +6,7 @@
 namespace gallery_test {
 namespace {
 
-constexpr const char* kView = "UI Root/GalleryView(Clone)";
+constexpr const char* kView = "UI Root/Middle/GalleryView(Clone)";
 
 bool TakesTaps(GameObject* o) {
   auto* c = o ? o->GetComponent<engine::BoxCollider>() : nullptr;
