@@ -29,7 +29,7 @@ namespace app {
 
 const char* const kUsage =
     "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] "
-    "[--scene NAME | --test-stage | --stage N | --open NAME] [--script FILE|-] [--events FILE|-] [--ads-server URL]\n"
+    "[--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-] [--ads-server URL]\n"
     "       hotspring --check-content [--assets DIR]\n"
     "       hotspring --walkthrough FILE [--assets DIR] [--test-stage]";
 
@@ -48,16 +48,6 @@ class StartAtStage : public engine::Component {
   void Start() override {
     if (auto* app = game::AppManager::instance()) app->iChallengeStgNum(stage);
     if (auto* loader = world().FindComponent<game::InitScene>()) loader->FastLoadSceneName = game::kSceneGame;
-    SetEnabled(false);
-  }
-};
-
-// The start-up as usual, then the named scene in place of the title.
-class StartAtScene : public engine::Component {
- public:
-  std::string scene;
-  void Start() override {
-    if (auto* loader = world().FindComponent<game::InitScene>()) loader->FastLoadSceneName = scene;
     SetEnabled(false);
   }
 };
@@ -89,7 +79,6 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     else if (a == "--seed") value = &seed;
     else if (a == "--scene") value = &options.scene;
     else if (a == "--stage") value = &stage;
-    else if (a == "--open") value = &options.open;
     else if (a == "--walkthrough") value = &options.walkthrough;
     else if (a == "--ads-server") value = &options.adsServer;
     else {
@@ -121,10 +110,6 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     error = "--scene and --test-stage exclude each other";
     return false;
   }
-  if (!options.open.empty() && (options.stage >= 0 || options.testStage || !options.scene.empty())) {
-    error = "--open excludes --stage, --scene and --test-stage";
-    return false;
-  }
   return true;
 }
 
@@ -140,10 +125,6 @@ std::unique_ptr<engine::World> MakeWorld(const Options& options) {
   if (options.stage >= 0) {
     extras = [stage = options.stage](engine::GameObject& managers) {
       managers.AddComponent<StartAtStage>()->stage = stage;
-    };
-  } else if (!options.open.empty()) {
-    extras = [scene = options.open](engine::GameObject& managers) {
-      managers.AddComponent<StartAtScene>()->scene = scene;
     };
   }
   RegisterScenes(*world, extras);
@@ -378,10 +359,6 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   }
 
   auto world = MakeWorld(options);
-  if (!options.open.empty() && !world->HasScene(options.open)) {
-    err << "hotspring: no scene named " << options.open << "\n";
-    return 2;
-  }
   if (!options.scene.empty() && !world->HasScene(options.scene)) {
     err << "hotspring: no scene named " << options.scene << "\n";
     return 2;

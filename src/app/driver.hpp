@@ -17,7 +17,7 @@ class World;
 namespace app {
 
 // hotspring [--headless] [--assets DIR] [--save FILE] [--seed N]
-//           [--scene NAME | --test-stage | --stage N | --open NAME] [--script FILE|-] [--events FILE|-]
+//           [--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-]
 //           [--ads-server URL]
 // hotspring --check-content [--assets DIR]
 // hotspring --walkthrough FILE [--assets DIR] [--test-stage]
@@ -29,7 +29,6 @@ struct Options {
   std::string scene;    // empty: the game's start-up scene
   bool testStage = false;  // play the stage engine's test stage (assets: tests/stage/assets)
   int stage = -1;          // 0..7: start as the stage select does, on that stage
-  std::string open;        // start as the game does, then go on to this scene instead of the title
   bool checkContent = false;  // prove the shipped tables and exit
   std::string walkthrough;    // play a walkthrough and check that it clears its stage
   std::string script;   // "-": standard input; empty: no script

@@ -50,17 +50,12 @@ bool ParseWalkthroughHeader(std::string_view text, WalkthroughHeader& header, st
     return false;
   }
   for (size_t i = 3; i < words.size(); i += 2) {
-    std::string* slot = words[i] == "save" ? &header.save : words[i] == "open" ? &header.open
-                      : words[i] == "end"  ? &header.end  : nullptr;
+    std::string* slot = words[i] == "save" ? &header.save : words[i] == "end" ? &header.end : nullptr;
     if (!slot || i + 1 >= words.size() || !slot->empty()) {
-      error = "after the seed the first line may only hold \"save FILE\", \"open SCENE\" and \"end EVENT\", each once";
+      error = "after the seed the first line may only hold \"save FILE\" and \"end EVENT\", each once";
       return false;
     }
     *slot = words[i + 1];
-  }
-  if (!header.open.empty() && header.end.empty()) {
-    error = "a walkthrough that opens a scene names the event it ends on: \"end EVENT\"";
-    return false;
   }
   return true;
 }
@@ -176,8 +171,6 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
                                    "--script", file, "--events", "-"};
   if (options.testStage) {
     args.push_back("--test-stage");
-  } else if (!header.open.empty()) {
-    args.insert(args.end(), {"--open", header.open});
   } else if (!byEvent) {
     args.insert(args.end(), {"--stage", std::to_string(stage)});
   }

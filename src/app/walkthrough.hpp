@@ -10,12 +10,11 @@ namespace app {
 struct Options;
 
 // A walkthrough's first line: "# seed N", then optionally "save saves/F.json" (the save relative
-// to the walkthrough's folder), "open SCENE" (the start-up goes on to that scene instead of the
-// title) and "end EVENT" (a run that clears no stage: it must show that event instead).
+// to the walkthrough's folder) and "end EVENT" (a run that clears no stage: it plays from the
+// start-up scene, through the title, and must show that event instead).
 struct WalkthroughHeader {
   uint64_t seed = 0;
   std::string save;
-  std::string open;
   std::string end;
 };
 bool ParseWalkthroughHeader(std::string_view text, WalkthroughHeader& header, std::string& error);

@@ -13,8 +13,6 @@ namespace game {
 engine::GameObject* OpenReviewRequest(engine::GameObject* parent) {
   if (!parent || !parent->alive()) return nullptr;
   auto& world = parent->world();
-  world.audio().StopAll();
-  world.audio().PlayMusic("bgm_gallery", 1.0f, 0, true);
   world.audio().PlaySound("message");
   engine::GameObject* window = world.AddChild(parent, kReviewWindowTemplate);
   if (!window) return nullptr;

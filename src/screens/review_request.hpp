@@ -6,9 +6,9 @@ class GameObject;
 
 namespace game {
 
-// The gallery's request for a review: the gallery music starts first and only then the review
-// window opens with its "message", so nothing cuts that sound. The window goes under the parent
-// at panel depth 102 and its close control destroys it. None without a parent or a window.
+// The title's review window asked for by another view (the gallery): "message", then the window
+// under the parent at panel depth 102, its close control closing that window alone instead of the
+// title's pop-up. Its review control still goes to the title. None without a parent or a window.
 engine::GameObject* OpenReviewRequest(engine::GameObject* parent);
 
 }  // namespace game

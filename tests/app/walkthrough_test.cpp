@@ -40,19 +40,19 @@ TEST(WalkthroughHeader, FirstLineGivesSeedAndSave) {
   EXPECT_EQ(app::WalkthroughStage("stage12.txt"), -1);
 }
 
-TEST(WalkthroughHeader, ARunThatClearsNoStageOpensASceneAndNamesItsEndEvent) {
+TEST(WalkthroughHeader, ARunThatClearsNoStageNamesItsEndEvent) {
   struct Case {
     std::string text;
     bool ok;
-    std::string save, open, end;
+    std::string save, end;
   };
   const std::vector<Case> cases = {
-      {"# seed 1 save saves/f.json open SceneGallery end review_request\n", true, "saves/f.json", "SceneGallery",
-       "review_request"},
-      {"# seed 1 end story_close\n", true, "", "", "story_close"},
-      {"# seed 1 open SceneGallery\n", false, "", "", ""},  // where would it end?
-      {"# seed 1 end a end b\n", false, "", "", ""},
-      {"# seed 1 end\n", false, "", "", ""},
+      {"# seed 1 save saves/f.json end review_request\n", true, "saves/f.json", "review_request"},
+      {"# seed 1 end story_close\n", true, "", "story_close"},
+      // Every run starts as the game does; no scene is opened past the title.
+      {"# seed 1 open SceneGallery end review_request\n", false, "", ""},
+      {"# seed 1 end a end b\n", false, "", ""},
+      {"# seed 1 end\n", false, "", ""},
   };
   for (const auto& c : cases) {
     app::WalkthroughHeader h;
@@ -60,7 +60,6 @@ TEST(WalkthroughHeader, ARunThatClearsNoStageOpensASceneAndNamesItsEndEvent) {
     EXPECT_EQ(app::ParseWalkthroughHeader(c.text, h, error), c.ok) << c.text;
     if (!c.ok) continue;
     EXPECT_EQ(h.save, c.save) << c.text;
-    EXPECT_EQ(h.open, c.open) << c.text;
     EXPECT_EQ(h.end, c.end) << c.text;
   }
 
@@ -136,6 +135,37 @@ TEST(WalkthroughRun, ARunThatDoesNotClearFailsWithOneLineEach) {
 
   auto bad = RunDriver({"--walkthrough", Fixture() + "/saves/after-stage-0.json"});
   EXPECT_EQ(bad.code, 2);
+}
+
+// The shipped gallery walkthrough goes through the title both ways: every tap lands, the review
+// request comes, and its last tap, on the gallery's close button, leaves the title on screen with
+// its own music and its gallery button ready again.
+TEST(WalkthroughRun, TheGalleryIsPlayedOverTheTitleAndClosedBackToIt) {
+  const std::string walkthroughs = std::string(HOTSPRING_ASSETS_DIR) + "/walkthroughs";
+  std::string save = TempPath("gallery_walkthrough.json");
+  fs::copy_file(walkthroughs + "/saves/finished.json", save);
+  auto r = RunDriver({"--headless", "--seed", "1", "--save", save, "--script", "-"},
+                     ReadFile(walkthroughs + "/gallery.txt") + "dump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto taps = Of(r.events, "tap");
+  ASSERT_FALSE(taps.empty());
+  EXPECT_EQ(taps.front()["object"], "UI Root/MainView/Buttons/Button_Gallery");
+  for (auto& tap : taps) EXPECT_TRUE(tap["delivered"].get<bool>()) << tap.dump();
+  EXPECT_EQ(taps.back()["object"], "UI Root/Middle/GalleryView(Clone)/Button_Close");
+  EXPECT_EQ(Of(r.events, "review_request").size(), 1u);
+  auto music = Of(r.events, "music");
+  ASSERT_FALSE(music.empty());
+  EXPECT_EQ(music.back()["name"], "bgm_true1");
+  auto screens = Of(r.events, "screen");
+  ASSERT_EQ(screens.size(), 1u);
+  bool galleryButton = false;
+  for (auto& w : screens[0]["widgets"]) {
+    std::string path = w["path"];
+    EXPECT_EQ(path.find("GalleryView"), std::string::npos) << path;
+    if (path == "UI Root/MainView/Buttons/Button_Gallery") galleryButton = w["tapHere"].get<bool>();
+  }
+  EXPECT_TRUE(galleryButton);
+  fs::remove(save);
 }
 
 TEST(ContentCheckCommand, ExitsOneWithALinePerFindingAndZeroWhenClean) {

@@ -326,9 +326,10 @@ TEST_F(TitleTest, TheTestersPanelOpensAndClosesOverTheTitle) {
 namespace screens_test {
 namespace {
 
-// The gallery's review request: its music first, then the window's sound; the window's close
-// control closes that window alone.
-TEST_F(TitleTest, TheGallerysReviewRequestStartsTheMusicBeforeItsSound) {
+// The title's review window asked for by the gallery: over the gallery at depth 102 with its
+// sound; its review control still reaches the title's store-page call, and its close control
+// closes that window alone, the title's pop-up field untouched.
+TEST_F(TitleTest, TheGallerysReviewRequestIsTheTitlesWindowClosingItself) {
   OpenTitle();
   Settle();
   GameObject* gallery = world.CreateObject("GalleryView(Clone)", title->goMiddleObj.get());
@@ -336,7 +337,15 @@ TEST_F(TitleTest, TheGallerysReviewRequestStartsTheMusicBeforeItsSound) {
   ASSERT_TRUE(window);
   EXPECT_EQ(window->parent(), gallery);
   EXPECT_EQ(window->GetComponent<engine::Panel>()->depth, 102);
-  EXPECT_EQ(Audio(), (std::vector<std::string>{"stop all", "music bgm_gallery", "sound message"}));
+  EXPECT_EQ(Audio(), std::vector<std::string>{"sound message"});
+  EXPECT_FALSE(title->goReviewPopUp);
+
+  ASSERT_TRUE(Tap(window->Find("Button_Review")));
+  auto urls = world.events().Of("url");
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_EQ(urls[0]["url"], "https://store.example/hotspring");
+  EXPECT_EQ(world.prefs().GetInt("User.Review"), 1);
+
   engine::Ref<GameObject> held = window;
   ASSERT_TRUE(Tap(window->Find("Button_Close")));
   world.RunFrames(1);

@@ -8,8 +8,6 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/world.hpp"
-#include "foundation/message_buttons.hpp"
-#include "foundation/startup.hpp"
 #include "screens/gallery/after_story.hpp"
 #include "screens/gallery/gallery_view_controller.hpp"
 #include "screens/gallery/short_story.hpp"
@@ -53,7 +51,7 @@ engine::Label* AddLabel(GameObject& parent, const std::string& name, int depth, 
 
 void AddPanel(GameObject& o, int depth) { o.AddComponent<engine::Panel>()->depth = depth; }
 
-// The gallery view. The close button is bound by whoever opens the view.
+// The gallery view. The title, which opens it, binds its close button.
 void BuildGalleryView(GameObject& root) {
   AddPanel(root, 50);
   // The gallery's music and the stories' sounds, besides those every stage knows.
@@ -213,28 +211,6 @@ void BuildEndingPanel(GameObject& root) {
   fade->duration = 1.0f;
 }
 
-void BuildReviewWindow(GameObject& root) {
-  AddPanel(root, 100);
-  AddSprite(root, "Sprite", "review_window", 0, 520, 400)->gameObject()->AddComponent<engine::BoxCollider>();
-  GameObject* close = AddButton(root, "Button_Close", "button_close", 1, 200, 80, 0, -140);
-  close->AddComponent<BtnMng>();
-}
-
-void BuildGalleryScene(engine::World& world) {
-  GameObject* ui = engine::CreateUIRoot(world);
-  GameObject* gallery = world.AddChild(ui, kGalleryViewTemplate);
-  auto* view = gallery ? gallery->GetComponent<GalleryViewController>() : nullptr;
-  if (!view) return;
-  engine::Ref<GameObject> close = view->oButtonClose;
-  view->AddEventListener(close.get(), "cancel", [close] {
-    // One way out: the first tap leaves, later ones find the button gone.
-    if (auto* c = close.get()) {
-      c->SetActive(false);
-      c->world().LoadScene(kTitleScene);
-    }
-  });
-}
-
 }  // namespace
 
 void RegisterGallery(engine::World& world) {
@@ -244,8 +220,6 @@ void RegisterGallery(engine::World& world) {
   world.RegisterTemplate(std::string(kAfterStoryTemplate), BuildAfterStory);
   world.RegisterTemplate("Prefabs/Gallery/GameOver", BuildStoryGameOver);
   world.RegisterTemplate("Prefabs/Gallery/EDPanel", BuildEndingPanel);
-  if (!world.HasTemplate("Prefabs/ReviewWindow")) world.RegisterTemplate("Prefabs/ReviewWindow", BuildReviewWindow);
-  world.RegisterScene(kGalleryScene, BuildGalleryScene);
 }
 
 }  // namespace game

@@ -13,9 +13,6 @@ namespace game {
 // The gallery's template paths; the view's (kGalleryViewTemplate) is the title's, which opens it.
 inline constexpr std::string_view kShortStoryTemplate = "Prefabs/Gallery/ShortStory";
 inline constexpr std::string_view kAfterStoryTemplate = "Prefabs/Gallery/AfterStory";
-// The gallery as a scene of its own: the title loads it by this name; its close button goes back
-// to the title.
-inline constexpr const char* kGalleryScene = "SceneGallery";
 
 // What both stories carry, without the story itself: a panel over a full-screen blocker, the
 // holder (SceneGameController) with the background, middle and top layers, the front-image
@@ -24,8 +21,8 @@ inline constexpr const char* kGalleryScene = "SceneGallery";
 // room name.
 void BuildStoryView(engine::GameObject& root);
 
-// The gallery view, the two stories with their panels, the profile picture and, unless another
-// screen has registered one, the review window; then the gallery scene.
+// The gallery view that the title opens over itself, the two stories with their panels and the
+// profile picture. The review window is the title's.
 void RegisterGallery(engine::World& world);
 
 }  // namespace game

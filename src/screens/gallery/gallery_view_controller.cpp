@@ -5,9 +5,9 @@
 #include "engine/ui/widget.hpp"
 #include "engine/world.hpp"
 #include "foundation/helpers.hpp"
-#include "foundation/message_buttons.hpp"
 #include "foundation/pp_manager.hpp"
 #include "screens/gallery/gallery_conversation_base.hpp"
+#include "screens/review_request.hpp"
 #include "stage/stage_ui.hpp"
 
 namespace game {
@@ -243,20 +243,10 @@ void GalleryViewController::ShowReviewView() {
   auto* pp = PPManager::instance();
   if (!pp || pp->IsShowReviewAfterStory() || pp->isUserReviewed()) return;
   pp->SetShowReviewAfterStory();
-  world().audio().PlaySound("message");
-  GameObject* window = AddChild(gameObject(), "Prefabs/ReviewWindow");
-  if (!window) {
+  if (!OpenReviewRequest(gameObject())) {
     world().log().Error("GalleryViewController: no review window template");
     return;
   }
-  if (auto* panel = window->GetComponent<engine::Panel>()) panel->depth = 102;
-  GameObject* close = window->Find("Button_Close");
-  if (auto* button = close ? close->GetComponent<BtnMng>() : nullptr) world().Destroy(button);
-  engine::Ref<GameObject> win = window;
-  if (close)
-    engine::UIEventListener::Get(close)->onClick.Add([win] {
-      if (auto* w = win.get()) w->world().Destroy(w);
-    });
   world().events().Emit("review_request", {});
 }
 

@@ -15,6 +15,7 @@
 #include "screens/gallery/gallery_conversation_base.hpp"
 #include "screens/gallery/gallery_templates.hpp"
 #include "screens/gallery/gallery_view_controller.hpp"
+#include "screens/scene_title.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 
@@ -22,13 +23,14 @@ namespace gallery_test {
 
 using engine::GameObject;
 
-// A headless world registered as the app is (managers, the game scene's templates, the house's
-// rooms, the gallery), save data in memory. By default on the shipped assets.
+// A headless world registered as the app is (managers, the title, the game scene's templates, the
+// house's rooms, the gallery), save data in memory. By default on the shipped assets.
 class GalleryTest : public ::testing::Test {
  public:
   explicit GalleryTest(std::string assets = HOTSPRING_ASSETS_DIR) : world(Config(assets)) {
     managers = game::BuildManagerObject(world);
     world.DontDestroyOnLoad(managers);
+    game::RegisterTitleScene(world);
     game::RegisterSceneGame(world);
     game::RegisterContent(world);
     game::RegisterGallery(world);
@@ -45,11 +47,14 @@ class GalleryTest : public ::testing::Test {
 
   game::PPManager& pp() { return *game::PPManager::instance(); }
 
-  // The gallery scene, started; its view.
+  // The title, past its fade-in, then the gallery from its button, faded in; its view.
   game::GalleryViewController* OpenGallery() {
-    world.LoadScene(game::kGalleryScene);
+    world.LoadScene(game::kTitleScene);
     world.Step();
-    world.Step();
+    RunFor(2.7);
+    auto* title = world.FindComponent<game::SceneTitleController>();
+    if (!title || !Tap(title->OButtonGallery.get())) return nullptr;
+    RunFor(0.6);
     auto* view = world.Find("GalleryView(Clone)");
     return view ? view->GetComponent<game::GalleryViewController>() : nullptr;
   }

@@ -1,12 +1,14 @@
 // The gallery view over the save data: its entries, the profiles, the cross-fades into the stories
 // and the review request.
+#include "engine/prefs.hpp"
 #include "foundation/message_buttons.hpp"
+#include "screens/screen_links.hpp"
 #include "gallery_fixture.hpp"
 
 namespace gallery_test {
 namespace {
 
-constexpr const char* kView = "UI Root/GalleryView(Clone)";
+constexpr const char* kView = "UI Root/Middle/GalleryView(Clone)";
 
 bool TakesTaps(GameObject* o) {
   auto* c = o ? o->GetComponent<engine::BoxCollider>() : nullptr;
@@ -148,6 +150,41 @@ TEST_F(GalleryTest, ReviewRequestByReadFlagAndReview) {
     world.Step();
     EXPECT_EQ(world.Find(std::string(kView) + "/ReviewWindow(Clone)"), nullptr);
   }
+}
+
+// The gallery lives over the title: its review window is the title's (its review control reaches
+// the title's store-page call) and its close button, bound by the title, takes it away with the
+// title's sounds and music, the title's content back.
+TEST_F(GalleryTest, OverTheTitleTheTitlesReviewWindowAndCloseServeIt) {
+  game::ScreenServices::Android_URL = [] { return std::string("https://store.example/hotspring"); };
+  auto* view = OpenGallery();
+  ASSERT_NE(view, nullptr);
+  auto* title = world.FindComponent<game::SceneTitleController>();
+  EXPECT_EQ(view->gameObject()->parent(), title->goMiddleObj.get());
+  EXPECT_FALSE(title->OMainView->activeSelf());
+  EXPECT_EQ(world.audio().music(), "bgm_gallery");
+
+  view->ShowReviewView();
+  GameObject* window = world.Find(std::string(kView) + "/ReviewWindow(Clone)");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(Tap(window->Find("Button_Review")));
+  auto urls = world.events().Of("url");
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_EQ(urls[0]["url"], "https://store.example/hotspring");
+  EXPECT_EQ(world.prefs().GetInt("User.Review"), 1);
+  ASSERT_TRUE(Tap(window->Find("Button_Close")));
+  world.Step();
+  EXPECT_FALSE(title->goReviewPopUp);
+
+  world.events().Clear();
+  engine::Ref<GameObject> held = view->gameObject();
+  ASSERT_TRUE(Tap(view->oButtonClose.get()));
+  EXPECT_EQ(Audio(), (std::vector<std::string>{"stop all", "sound cancel", "music bgm_title"}));
+  EXPECT_TRUE(title->OMainView->activeSelf());
+  RunFor(0.6);
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(world.input().enabled());
+  game::ScreenServices::Android_URL = nullptr;
 }
 
 TEST_F(GalleryTest, ProfilePictureOpensOnceAndClosesAtOnce) {

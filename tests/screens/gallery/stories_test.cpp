@@ -11,12 +11,12 @@ namespace {
 
 class StoryTest : public GalleryTest {
  public:
-  // The story from its template over the gallery scene, as the gallery creates it.
+  // The story from its template under the gallery over the title, as the gallery creates it.
   template <class S>
   S* Create(std::string_view path) {
-    OpenGallery();
+    auto* gallery = OpenGallery();
     world.events().Clear();
-    GameObject* o = world.AddChild(world.Find("UI Root"), path);
+    GameObject* o = world.AddChild(gallery ? gallery->gameObject() : nullptr, path);
     created = world.time();
     auto* s = o->GetComponent<S>();
     s->OnClose = [this] { ++closes; };
