@@ -14,6 +14,17 @@
 
 namespace screens_test {
 
+// Sounds, music and stops in the order they came: "sound start", "music bgm_stageselect", "stop all".
+inline std::vector<std::string> AudioOrder(engine::World& world) {
+    std::vector<std::string> out;
+    for (auto& e : world.events().entries()) {
+      std::string ev = e["ev"];
+      if (ev == "sound" || ev == "music") out.push_back(ev + " " + e["name"].get<std::string>());
+      if (ev == "stop") out.push_back(e.value("all", false) ? "stop all" : "stop " + e["name"].get<std::string>());
+    }
+    return out;
+}
+
 // A headless world (preferences in memory) with the UI root, the kept AppManager and PPManager, the sounds and
 // music the screens play, the screens' templates and two scenes to load (a UI root each).
 class ScreensTest : public ::testing::Test {
@@ -49,15 +60,8 @@ class ScreensTest : public ::testing::Test {
   }
   bool Tap(engine::GameObject* o) { return world.input().Tap(o); }
 
-  // Sounds, music and stops, in order: "sound start", "music bgm_stageselect", "stop all".
   std::vector<std::string> Audio() {
-    std::vector<std::string> out;
-    for (auto& e : world.events().entries()) {
-      std::string ev = e["ev"];
-      if (ev == "sound" || ev == "music") out.push_back(ev + " " + e["name"].get<std::string>());
-      if (ev == "stop") out.push_back(e.value("all", false) ? "stop all" : "stop " + e["name"].get<std::string>());
-    }
-    return out;
+    return AudioOrder(world);
   }
   std::vector<std::string> Sounds() {
     std::vector<std::string> out;

@@ -16,6 +16,7 @@
 #include "screens/gallery/gallery_templates.hpp"
 #include "screens/gallery/gallery_view_controller.hpp"
 #include "screens/scene_title.hpp"
+#include "screens/screens_fixture.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 
@@ -73,13 +74,7 @@ class GalleryTest : public ::testing::Test {
   }
   // Sounds, music and stops in order: "sound button", "music bgm_gallery", "stop all".
   std::vector<std::string> Audio() {
-    std::vector<std::string> out;
-    for (auto& e : world.events().entries()) {
-      std::string ev = e["ev"];
-      if (ev == "sound" || ev == "music") out.push_back(ev + " " + e["name"].get<std::string>());
-      if (ev == "stop") out.push_back(e.value("all", false) ? "stop all" : "stop " + e["name"].get<std::string>());
-    }
-    return out;
+    return screens_test::AudioOrder(world);
   }
   // The first time (game seconds) an event with that key and value came, or -1.
   double When(const std::string& ev, const std::string& key = {}, const std::string& value = {}) {
