@@ -169,9 +169,12 @@ void AddNotice(GameObject* trigger, std::string_view index) {
 
 GameObject* AddCollectible(GameObject& parent, const std::string& name, float x, float y) {
   bool card = name == "goKifuda";
-  auto* picture = engine::AddSpriteChild(parent, name, card ? "Atlas_Kifuda" : "Atlas_Kitan", card ? "kifuda" : "kitan", 12,
-                                         80, 80);
-  GameObject* item = picture->gameObject();
+  return AddCollectible(parent, name, card ? "Atlas_Kifuda" : "Atlas_Kitan", card ? "kifuda" : "kitan", 12, x, y);
+}
+
+GameObject* AddCollectible(GameObject& parent, const std::string& name, const std::string& atlas,
+                           const std::string& sprite, int depth, float x, float y) {
+  GameObject* item = engine::AddSpriteChild(parent, name, atlas, sprite, depth, 80, 80)->gameObject();
   item->localPosition = {x, y, 0};
   item->AddComponent<engine::BoxCollider>();
   item->SetActive(false);

@@ -98,6 +98,9 @@ void SendGoTo(engine::GameObject& button, GotoTarget target);
 // A collectible ("goKitan", the ED item, or "goKifuda", the profile card): a tappable sprite,
 // inactive as the collectibles must be in their templates.
 engine::GameObject* AddCollectible(engine::GameObject& parent, const std::string& name, float x, float y);
+// The same from any atlas and at any depth.
+engine::GameObject* AddCollectible(engine::GameObject& parent, const std::string& name, const std::string& atlas,
+                                   const std::string& sprite, int depth, float x, float y);
 // A plain button sprite with a tap area, for code to bind.
 engine::GameObject* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, float x,
                               float y, bool active = false);

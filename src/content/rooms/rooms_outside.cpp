@@ -9,6 +9,7 @@
 #include "content/rooms/bg15.hpp"
 #include "content/rooms/bg16.hpp"
 #include "content/rooms/bg17.hpp"
+#include "content/rooms/room_common.hpp"
 #include "engine/ui/ui.hpp"
 
 namespace game {
@@ -17,11 +18,7 @@ using engine::GameObject;
 
 GameObject* AddCollectible(GameObject& parent, const std::string& name, const std::string& sprite, float x,
                            float y) {
-  GameObject* object = engine::AddSpriteChild(parent, name, "Atlas_GameUI", sprite, 21, 80, 80)->gameObject();
-  object->localPosition = {x, y, 0};
-  object->AddComponent<engine::BoxCollider>();
-  object->SetActive(false);
-  return object;
+  return room::AddCollectible(parent, name, "Atlas_GameUI", sprite, 21, x, y);
 }
 
 void RegisterRoomsOutside(engine::World& world) {
