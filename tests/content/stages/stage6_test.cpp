@@ -168,11 +168,13 @@ TEST_F(Stage6Test, Bg14ShutsTheStairsBeforeHidingAndOpensSevenAfterTheChange) {
 
 TEST_F(Stage6Test, TheCreatureFeedsThenLiesStillOnEveryLaterVisitAndATapOpensSix) {
   stage()->bRandomMeet = true;
-  Bg12();
+  Visit(S::Scene01, &GlobalData::Map_Floor2_Outsite, 1);
   EXPECT_EQ(Opened(), std::vector<std::string>{"5"});
   EXPECT_FALSE(stage()->bRandomMeet);
-  EXPECT_FALSE(stage()->goStage6_Oboko);  // the table's row brings it
+  EXPECT_FALSE(stage()->goStage6_Oboko);  // the set-up places none; the table's rows bring it
   EndTalks();
+  stage()->DelStage6_Oboko();
+  world.events().Clear();
 
   // The table's hooks: it feeds, then falls still.
   stage()->CustomFunc05();
@@ -194,6 +196,8 @@ TEST_F(Stage6Test, TheCreatureFeedsThenLiesStillOnEveryLaterVisitAndATapOpensSix
   EXPECT_EQ(creature->localPosition.x, 0);
   EXPECT_EQ(creature->localPosition.y, 0);
   EXPECT_EQ(Stopped(), std::vector<std::string>{"kutyakutya"});
+  RunFor(1.0);
+  EXPECT_EQ(creature->localPosition.y, 0);  // it rocks no more
 
   // Leaving takes it away; coming back brings it again, already still.
   Visit(S::Scene01, &GlobalData::Map_Floor2_Outsite, 0);
@@ -263,7 +267,6 @@ TEST_F(Stage6Test, TheMonsterIsPlacedSmallThenRisesOverItsScaleTweensDuration) {
   EXPECT_FLOAT_EQ(grow->from.y, 0.35f);
   const float seconds = grow->duration;
   ASSERT_GT(seconds, 1.5f);
-  EndTalks();
   world.events().Clear();
 
   const double start = world.time();
@@ -291,7 +294,6 @@ TEST_F(Stage6Test, TheMonsterIsPlacedSmallThenRisesOverItsScaleTweensDuration) {
 TEST_F(Stage6Test, TheMonsterGoesComesBackCloseAndIsRemovedWithItsBlood) {
   GameObject* monster = RaiseMonster();
   ASSERT_NE(monster, nullptr);
-  EndTalks();
   RunFor(2.5);
   world.events().Clear();
 
@@ -305,7 +307,6 @@ TEST_F(Stage6Test, TheMonsterGoesComesBackCloseAndIsRemovedWithItsBlood) {
   RunFor(0.1);
   EXPECT_EQ(Opened(), std::vector<std::string>{"11"});
   EXPECT_EQ(stage()->index, "11");
-  EndTalks();
   world.events().Clear();
 
   stage()->CustomFunc13();
@@ -347,7 +348,6 @@ TEST_F(Stage6Test, TheMonsterGoesComesBackCloseAndIsRemovedWithItsBlood) {
 
 TEST_F(Stage6Test, GoingAfterTheEffectWasRemovedMakesAHiddenOneAndStillOpensElevenASecondLater) {
   RaiseMonster();
-  EndTalks();
   stage()->CustomFunc16();
   ASSERT_FALSE(stage()->goObokosamaEffect);
   world.events().Clear();
@@ -363,7 +363,6 @@ TEST_F(Stage6Test, GoingAfterTheEffectWasRemovedMakesAHiddenOneAndStillOpensElev
 
 TEST_F(Stage6Test, NextIndexPlacesTheEffectOnlyWhenItIsGone) {
   RaiseMonster();
-  EndTalks();
   GameObject* effect = stage()->goObokosamaEffect.get();
   ASSERT_NE(effect, nullptr);
   world.events().Clear();
@@ -371,7 +370,6 @@ TEST_F(Stage6Test, NextIndexPlacesTheEffectOnlyWhenItIsGone) {
   EXPECT_EQ(stage()->goObokosamaEffect.get(), effect);
   EXPECT_EQ(Opened(), std::vector<std::string>{"12"});
   EXPECT_EQ(stage()->index, "12");
-  EndTalks();
 
   stage()->CustomFunc16();
   stage()->NextIndex();
@@ -415,6 +413,7 @@ TEST_F(Stage6Test, HooksWithoutTheClosetOrTheMonsterSkipOnlyThatPart) {
   stage()->CustomFunc12();
   RunFor(1.05);
   EXPECT_EQ(Opened(), std::vector<std::string>{"11"});
+  RunFor(1.5);  // its first row up: taps are let through again
   EXPECT_TRUE(holder()->goCamera->enabled());
   for (const auto& line : world.log().lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
