@@ -115,7 +115,9 @@ void RegisterBg07(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg07", [](GameObject& root) {
     room::RoomRoot(root, "bg07");
     GameObject* door = room::AddTrigger(root, "oTrigger_S1_DoorTap", 0, 40, 300, 600);
-    GameObject* garden = room::AddGoButton(root, "oButton_GoTo_Garden", "arrow_go", GotoTarget::Goto_Garden, 0, -200);
+    // Open unless the stage closes it: stage 6 keeps its ED item at the hot spring beyond it.
+    GameObject* garden =
+        room::AddGoButton(root, "oButton_GoTo_Garden", "arrow_go", GotoTarget::Goto_Garden, 0, -200, true);
     auto* script = root.AddComponent<bg07>();
     script->Go_GhostPrefabsRef = {kGhostViewTemplate};
     script->oTrigger_S1_DoorTap = door;

@@ -20,6 +20,14 @@ using game::bg18;
 
 // ---- bg07, the garden door and its ghost
 
+// Stages without a case for bg07 (stage 6 with its ED item at the hot spring) find the way out open.
+TEST_F(RoomTest, Bg07WayOutIsOpenUntilAStageSetsItUp) {
+  Enter();
+  GameObject* room = Show("bg07", 6);
+  EXPECT_TRUE(Active(Part(room, "oButton_GoTo_Garden")));
+  EXPECT_FALSE(Active(Part(room, "oTrigger_S1_DoorTap")));
+}
+
 TEST_F(RoomTest, Bg07OpenedDoorIsJustTheWayOut) {
   Enter();
   GameObject* room = Show("bg07", 1);

@@ -41,7 +41,7 @@ TEST_F(Stage1Test, EachPhaseSetsItsRoomsUpFromTheFlagsWithOneGaugeStep) {
       {"bg03 ready to go down", S::Scene01, f2, 0, {true, true}, {{"oTrigger_S1_Door", false}}, {"31"}},
       {"bg04 window shut", S::Scene01, f2, 1, {}, {{"oWindow01", true}, {"oWindow02", true}}, {}},
       {"bg04 window open", S::Scene01, f2, 1, {true}, {{"oWindow01", true}, {"oWindow02", false}}, {}},
-      {"bg07 no case yet", S::Scene01, ground, 0, {}, {{"oTrigger_S1_DoorTap", false}, {"oButton_GoTo_Garden", false}}, {}},
+      {"bg07 no case yet", S::Scene01, ground, 0, {}, {{"oTrigger_S1_DoorTap", false}, {"oButton_GoTo_Garden", true}}, {}},
       {"bg03 way out", S::Scene02, f2, 0, {}, {{"oTrigger_S1_Door", true}, {"Go_Navigation/oButtonGo", true}}, {}},
       {"bg04 one window", S::Scene02, f2, 1, {}, {{"oWindow01", true}, {"oWindow02", false}}, {}},
       {"bg07 ghost waits", S::Scene02, ground, 0, {}, {{"oTrigger_S1_DoorTap", true}, {"oButton_GoTo_Garden", false}}, {}},
