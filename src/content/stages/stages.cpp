@@ -4,6 +4,7 @@
 #include "content/stages/stage2.hpp"
 #include "content/stages/stage3.hpp"
 #include "content/stages/stage4.hpp"
+#include "content/stages/stage7_endings.hpp"
 #include "content/stages/stage_frame.hpp"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterStages(engine::World& world) {
   RegisterStage2();
   RegisterStage3(world);
   RegisterStage4(world);
+  RegisterStage7Endings(world);
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
@@ -23,6 +25,7 @@ void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage2Opened(out);
   Stage3Opened(out);
   Stage4Opened(out);
+  Stage7EndingsOpened(out);
   StageFrameOpened(out);
 }
 
