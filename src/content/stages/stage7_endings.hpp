@@ -42,7 +42,25 @@ class Stage7Endings : public StageFrame {
   const engine::MethodTable& Methods() const override;
 
  private:
-  bool leaving_ = false;  // the way to the title has started
+  engine::GameObject* MiddleLayer(const char* hook);
+  // The named child of an end view; none, with a line naming the hook, when it is not there.
+  engine::GameObject* ViewPart(const engine::Ref<engine::GameObject>& view, const char* name, const char* hook);
+  void Input(bool on);
+  // Joins the target's tap handlers: `tapped` while the stage lives.
+  void OnTapOf(engine::GameObject* target, void (Stage7Endings::*tapped)());
+
+  void NormalEndLogoIn();
+  void CloseNormalEndMsg();
+  void NormalEndLeave();
+  void MakerLogo();
+  void TrueEndLogo();
+  void TakeTrueEndTap();
+  void TrueEndLogoTapped();
+  void TakeLastTap();
+  void LastPictureTapped();
+
+  bool normalFirst_ = false;  // "Normal_End" was 0 when the normal end began
+  bool toTitle_ = false;      // the way to the title has started
 };
 
 // The end views' templates.
