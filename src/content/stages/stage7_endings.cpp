@@ -84,6 +84,7 @@ void Stage7Endings::SetupNormalEnd() {
   GameObject* texture = layer && mSceneGameController ? AddChild(layer, mSceneGameController->TexturePrefabsRef.path)
                                                       : nullptr;
   mTextureFadeOut = texture;
+  ui::SetAlpha(texture, 0);
   auto* fade = texture ? TweenAlpha::Begin(texture, 2.0f, 1) : nullptr;
   if (!fade) {
     // Without its fade the view still comes, and the way out with it.
@@ -96,7 +97,6 @@ void Stage7Endings::SetupNormalEnd() {
     return;
   }
   OverViews(texture);
-  ui::SetAlpha(texture, 0);
   engine::Ref<TweenAlpha> tw = fade;
   fade->AddOnFinished([self, tw] {
     auto* s = self.get();
@@ -345,6 +345,8 @@ const engine::MethodTable& Stage7Endings::Methods() const {
   }();
   return table;
 }
+
+std::vector<std::pair<std::string, double>> Stage7EndingsAudio() { return {{GameConst::sBGMTrueEnd, 60.0}}; }
 
 void Stage7EndingsOpened(std::vector<OpenedIndex>& out) {
   out.push_back({"trueend", "15", "Stage7Endings.StartEDLast"});

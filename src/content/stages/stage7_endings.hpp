@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/content.hpp"
@@ -65,6 +66,8 @@ class Stage7Endings : public StageFrame {
 
 // The end views' templates.
 void RegisterStage7Endings(engine::World& world);
+// What the end scenes play beside the stage's common sounds: for stage 7's audio template.
+std::vector<std::pair<std::string, double>> Stage7EndingsAudio();
 // The conversations the end scenes open.
 void Stage7EndingsOpened(std::vector<OpenedIndex>& out);
 
