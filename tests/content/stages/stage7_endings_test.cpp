@@ -250,6 +250,8 @@ TEST_F(Stage7EndingsTest, TheTrueEndTakesNoTapForElevenSecondsThenOpensTheLastTa
   EXPECT_TRUE(Opened().empty()) << "\"15\" comes 2 s after the white";
   RunFor(0.3);
   EXPECT_EQ(Opened(), std::vector<std::string>{"15"});
+  RunFor(1.0);
+  EXPECT_TRUE(holder()->goConversation->activeSelf()) << "the last talk is on screen";
   EXPECT_TRUE(stage()->isEDLastStart);
   EXPECT_FALSE(logo->activeSelf());
 
@@ -289,6 +291,7 @@ TEST_F(Stage7EndingsTest, TheFirstTrueEndRecordsOnTheLastPicturesFirstTapAndLeav
   world.events().Clear();
 
   ASSERT_TRUE(Tap(trueView())) << "the fade's end turns input back on";
+  EXPECT_EQ(stage()->goWhite.get(), nullptr) << "the logo's listener stays inert";
   EXPECT_TRUE(pp()->isTrueEndGet());
   EXPECT_EQ(Saved("True_End"), 1);
   EXPECT_TRUE(Active(stage()->goStage7_TrueEnd, "TrueEndMsg"));
