@@ -126,9 +126,11 @@ void RegisterObjects(engine::World& world) {
 
 void RegisterStage7(engine::World& world) {
   StageRegistry::Register(Stage7::kStage, [](GameObject& object) -> StageBase* { return object.AddComponent<Stage7>(); });
-  RegisterStageAudio(world, Stage7::kStage,
-                     {{"seni", 1.0}, {"hamaya", 1.5}, {"gishi", 1.0}, {"katya", 1.0}, {"giii", 1.0}, {"akanai", 1.0},
-                      {"bgm_danger", 60.0}, {"bgm_true1", 60.0}});
+  std::vector<std::pair<std::string, double>> audio = {{"seni", 1.0},  {"hamaya", 1.5}, {"gishi", 1.0},
+                                                        {"katya", 1.0}, {"giii", 1.0},   {"akanai", 1.0},
+                                                        {"bgm_danger", 60.0}};
+  for (auto& item : Stage7EndingsAudio()) audio.push_back(item);
+  RegisterStageAudio(world, Stage7::kStage, audio);
   stage7::RegisterObjects(world);
 }
 
