@@ -80,14 +80,12 @@ GameObject* Stage7::PlaceNew(engine::Ref<GameObject>& field, const char* path, G
 }
 
 GameObject* Stage7::ChildOf(engine::Ref<GameObject>& field, const char* path, GameObject* parent, int depth) {
-  GameObject* obj = parent ? AddChild(parent, path) : nullptr;
-  if (!obj) {
-    Missing("placing", std::string(path) + (parent ? "" : " (no parent)"));
+  if (!parent) {
+    Missing("placing", std::string(path) + " (no room to hold it)");
     return nullptr;
   }
-  SetDepth(obj, depth);
-  field = obj;
-  return obj;
+  // At its own place in the room, so that it goes with the room.
+  return PlaceNew(field, path, parent, false, depth);
 }
 
 void Stage7::OnTap(GameObject* object, void (Stage7::*tapped)()) {
