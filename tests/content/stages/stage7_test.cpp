@@ -331,7 +331,7 @@ TEST_F(Stage7Test, TheItemsPassFromTheMirrorToTheStomachToTheMonster) {
   EXPECT_TRUE(s->isObokoDisApper);
   Bg26();
   EXPECT_FALSE(s->goObokosamaBg26);
-  EXPECT_EQ(Opened(), (std::vector<std::string>{"5", "17", "6", "7", "9", "11"}));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"5", "17", "6", "7", "9", "11", "19"}));
 }
 
 // ---- the timed hooks
@@ -467,11 +467,12 @@ TEST(Stage7Tables, FadeOutsFollowAFadeAndNoneIsLeftForCustomFunc20) {
     auto lines = game::CsvReader::SplitLines(text);
     std::string index;
     bool made = false;
+    std::set<std::string> inherits;  // opened by a row whose fade is still up
     for (size_t i = 1; i < lines.size(); ++i) {
       auto cells = game::CsvReader::SplitCells(lines[i]);
       if (cells.empty() || cells[0].empty()) continue;
       ASSERT_EQ(cells.size(), 17u) << name << ":" << i + 1;
-      if (cells[0] != index) index = std::string(cells[0]), made = false;
+      if (cells[0] != index) index = std::string(cells[0]), made = inherits.count(index) > 0;
       std::string next(cells[12]), call(cells[13]), effect(cells[15]);
       for (const auto& hook : {next, call}) {
         if (fadesOut.count(hook)) {
@@ -483,6 +484,7 @@ TEST(Stage7Tables, FadeOutsFollowAFadeAndNoneIsLeftForCustomFunc20) {
         if (makes.count(hook)) made = true;
         if (hook == "CustomFunc15" || hook == "DelYumihiki") made = false;
       }
+      if (call == "ShowConversationAtIndex" && made) inherits.insert(std::string(cells[14]));
       EXPECT_NE(effect, "3") << name << ":" << i + 1 << ": a white effect is left behind for CustomFunc20";
     }
   }
