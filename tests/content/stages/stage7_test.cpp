@@ -431,8 +431,10 @@ TEST_F(Stage7Test, TheGlitterOfTheVanishingMonsterEndsAtZero) {
   RunFor(0.2);
   ASSERT_TRUE(glitterRef);
   EXPECT_LT(glitter->alpha(), 1.0f);
-  EXPECT_GE(glitter->alpha(), 0.0f);
-  RunFor(1.0);
+  RunFor(0.7);
+  ASSERT_TRUE(monster->alive());
+  EXPECT_FLOAT_EQ(glitter->alpha(), 0.0f);  // stopped at zero, not below
+  RunFor(0.5);
   EXPECT_FALSE(glitterRef);  // gone with its monster; the routine stopped with it
 }
 
@@ -488,6 +490,38 @@ TEST(Stage7Tables, FadeOutsFollowAFadeAndNoneIsLeftForCustomFunc20) {
       EXPECT_NE(effect, "3") << name << ":" << i + 1 << ": a white effect is left behind for CustomFunc20";
     }
   }
+}
+
+}  // namespace
+}  // namespace content_test
+
+namespace content_test {
+namespace {
+
+// The hooks that act on bg25 or the stomach, run while another room is shown: each skips what is
+// missing with a log line, and the rest of it still happens.
+TEST_F(Stage7Test, HooksOnARoomNotShownSkipOnlyThatPart) {
+  Stage7* s = stage();
+  Bg24();
+  ASSERT_FALSE(s->c25);
+  for (void (Stage7::*hook)() : {&Stage7::CustomFunc09, &Stage7::CustomFunc10, &Stage7::ShowUwabami,
+                                 &Stage7::DelYumihiki, &Stage7::CustomFunc16}) {
+    (s->*hook)();
+    RunFor(0.5);
+  }
+  EXPECT_FALSE(s->goStage7_Uwabami);
+  EXPECT_FALSE(s->goStage7_Masumi);
+  EXPECT_TRUE(s->isTrueEndRoute);  // CustomFunc16's own steps still ran
+  EXPECT_TRUE(Logged("bg25 (its room is not shown)"));
+  world.events().Clear();
+  s->SetupTrueEndCSV();
+  s->getItemLeg();
+  RunFor(1.5);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"9"}));
+  EXPECT_EQ(Items(ItemKind::ItemLeg), 1);
+  EXPECT_TRUE(Logged("the stomach"));
+  EndTalks();
+  EXPECT_TRUE(Input());
 }
 
 }  // namespace
