@@ -526,3 +526,60 @@ TEST_F(Stage7Test, HooksOnARoomNotShownSkipOnlyThatPart) {
 
 }  // namespace
 }  // namespace content_test
+
+namespace content_test {
+namespace {
+
+// The fade textures along the end of the route, as the table "trueend" runs the hooks: which one
+// is alive, where, and how it goes.
+TEST_F(Stage7Test, TheFadeTexturesAliveAlongTheEndOfTheRoute) {
+  EnterRoute();
+  Stage7* s = stage();
+  GameObject* middle = holder()->goMiddleObj.get();
+  auto fade = [&] { return s->mTextureFadeOut.get(); };
+  ASSERT_EQ(fade(), nullptr);
+
+  s->CustomFunc14();  // the flash: a white over the middle layer, in over 1 s
+  GameObject* white = fade();
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white->parent(), middle);
+  RunFor(1.1);
+  EXPECT_FLOAT_EQ(game::ui::Alpha(white), 1.0f);
+  s->CustomFunc15();  // and out over 1 s, then gone
+  RunFor(0.9);
+  EXPECT_EQ(fade(), white);
+  RunFor(0.2);
+  EXPECT_EQ(fade(), nullptr);
+  EXPECT_FALSE(white->alive());
+  EXPECT_TRUE(Input());
+
+  s->CustomFunc20();  // the white of the arrow; "13" opens over it and it stays
+  RunFor(2.0);
+  white = fade();
+  ASSERT_NE(white, nullptr);
+  RunFor(1.5);
+  EXPECT_TRUE(white->alive());
+  s->SetupMiko();
+  RunFor(2.5);
+  s->DelYumihiki();  // the arrow strikes: the white goes at once
+  EXPECT_EQ(fade(), nullptr);
+  RunFor(1.5);
+  s->DelKuchiyose();  // the dark comes in over 1 s
+  GameObject* dark = fade();
+  ASSERT_NE(dark, nullptr);
+  EXPECT_EQ(dark->parent(), middle);
+  RunFor(1.1);
+  EXPECT_FLOAT_EQ(game::ui::Alpha(dark), 1.0f);
+  world.events().Clear();
+  s->CustomFunc13();  // the dark lifts over 2 s, then "18"
+  RunFor(1.9);
+  EXPECT_TRUE(dark->alive());
+  EXPECT_TRUE(Opened().empty());
+  RunFor(0.2);
+  EXPECT_FALSE(dark->alive());
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"18"}));
+  EXPECT_EQ(Heard("seni"), 1);
+}
+
+}  // namespace
+}  // namespace content_test
