@@ -6,6 +6,8 @@
 #include "content/stages/stage4.hpp"
 #include "content/stages/stage5.hpp"
 #include "content/stages/stage6.hpp"
+#include "content/stages/stage7.hpp"
+#include "content/stages/stage7_endings.hpp"
 #include "content/stages/stage_frame.hpp"
 
 namespace game {
@@ -19,6 +21,8 @@ void RegisterStages(engine::World& world) {
   RegisterStage4(world);
   RegisterStage5(world);
   RegisterStage6(world);
+  RegisterStage7(world);
+  RegisterStage7Endings(world);
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
@@ -29,6 +33,8 @@ void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage4Opened(out);
   Stage5Opened(out);
   Stage6Opened(out);
+  Stage7Opened(out);
+  Stage7EndingsOpened(out);
   StageFrameOpened(out);
 }
 
