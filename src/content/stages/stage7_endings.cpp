@@ -16,8 +16,8 @@ using engine::TweenAlpha;
 
 namespace {
 
-// Over the end views, so that the fades cover them.
-constexpr int kFadeDepth = 40;
+// Over the end views, so that the fades cover them, and under the conversation window.
+constexpr int kFadeDepth = 29;
 
 void Show(GameObject* obj, bool on) {
   if (obj) obj->SetActive(on);

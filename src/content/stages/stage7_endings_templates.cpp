@@ -11,8 +11,8 @@ using engine::GameObject;
 
 namespace {
 
-// Above every room picture and placed object, under the conversation window, so the last talk
-// of the true end plays over its pictures.
+// Above every room picture and placed object, under the conversation window (30), so the last
+// talk of the true end plays over its pictures; its parts up to 28, the fades over it at 29.
 constexpr int kViewDepth = 25;
 
 engine::Texture* Picture(GameObject& obj, const char* path, float w, float h, int depth, float alpha) {
@@ -35,12 +35,12 @@ GameObject* Part(GameObject& root, const char* name, const char* path, float w, 
 
 // The first-time message: a panel with its text.
 GameObject* Message(GameObject& root, const char* text) {
-  GameObject* msg = Part(root, "TrueEndMsg", "ED/end_message", 560, 420, kViewDepth + 3, 1);
+  GameObject* msg = Part(root, "TrueEndMsg", "ED/end_message", 560, 420, kViewDepth + 2, 1);
   auto* label = root.world().CreateObject("Label", msg)->AddComponent<engine::Label>();
   label->text = text;
   label->width = 500;
   label->height = 260;
-  label->depth = kViewDepth + 4;
+  label->depth = kViewDepth + 3;
   label->gameObject()->localPosition = {0, 40, 0};
   msg->SetActive(false);
   return msg;
@@ -60,7 +60,7 @@ void BuildNormalEnd(GameObject& root) {
   fade->from = 0;
   fade->to = 1;
   fade->duration = 0.5f;
-  GameObject* close = engine::AddSpriteChild(*msg, "Button_Close", "Atlas_ED", "button_close", kViewDepth + 5, 200,
+  GameObject* close = engine::AddSpriteChild(*msg, "Button_Close", "Atlas_ED", "button_close", kViewDepth + 3, 200,
                                              80)->gameObject();
   close->localPosition = {0, -160, 0};
   close->AddComponent<engine::BoxCollider>();
@@ -71,8 +71,8 @@ void BuildTrueEnd(GameObject& root) {
   root.AddComponent<engine::BoxCollider>();
   Part(root, "TrueEndLogo", "ED/true_end_logo", 480, 160, kViewDepth + 1, 0, 120);
   Part(root, "MakerLogo", "ED/maker_logo", 360, 120, kViewDepth + 1, 0);
-  Part(root, "Masumi1", "ED/masumi1", engine::kScreenWidth, engine::kScreenHeight, kViewDepth + 2, 1)->SetActive(false);
-  Part(root, "Masumi2", "ED/masumi2", engine::kScreenWidth, engine::kScreenHeight, kViewDepth + 2, 1)->SetActive(false);
+  Part(root, "Masumi1", "ED/masumi1", engine::kScreenWidth, engine::kScreenHeight, kViewDepth + 1, 1)->SetActive(false);
+  Part(root, "Masumi2", "ED/masumi2", engine::kScreenWidth, engine::kScreenHeight, kViewDepth + 1, 1)->SetActive(false);
   Message(root,
           "長い夜が、ようやく明けました。\n"
           "タイトル画面とギャラリーに、新しい記録が加わりました。");

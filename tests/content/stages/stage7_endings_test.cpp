@@ -70,6 +70,13 @@ class Stage7EndingsTest : public ContentTest {
   }
   std::vector<std::string> Opened() { return Names("conversation", "index"); }
   bool Tap(GameObject* obj) { return obj && world.input().Tap(obj); }
+  // What a player's tap at the centre of the object's collider reaches.
+  GameObject* TopmostAt(GameObject* obj) {
+    auto* collider = obj ? obj->GetComponent<engine::BoxCollider>() : nullptr;
+    if (!collider) return nullptr;
+    engine::Rect r = collider->worldRect();
+    return world.input().HitTest({r.x + r.w / 2, r.y + r.h / 2});
+  }
   static GameObject* Part(const engine::Ref<GameObject>& view, const char* name) {
     return view ? view->Find(name) : nullptr;
   }
@@ -183,6 +190,9 @@ TEST_F(Stage7EndingsTest, TheMessagesCloseButtonFadesItAwayAndDoesNotLeave) {
   RunFor(7.6);
   GameObject* msg = Part(stage()->goStage7_NormalEnd, "TrueEndMsg");
   ASSERT_TRUE(msg && msg->activeInHierarchy());
+  GameObject* close = Part(stage()->goStage7_NormalEnd, "TrueEndMsg/Button_Close");
+  EXPECT_EQ(TopmostAt(close), close);
+  EXPECT_EQ(TopmostAt(normalView()), normalView()) << "the message leaves the view's middle to the view";
   EXPECT_FLOAT_EQ(game::ui::Alpha(msg), 1.0f);
   EXPECT_TRUE(Tap(Part(stage()->goStage7_NormalEnd, "TrueEndMsg/Button_Close")));
   RunFor(1.0);
@@ -252,6 +262,8 @@ TEST_F(Stage7EndingsTest, TheTrueEndTakesNoTapForElevenSecondsThenOpensTheLastTa
   EXPECT_EQ(Opened(), std::vector<std::string>{"15"});
   RunFor(1.0);
   EXPECT_TRUE(holder()->goConversation->activeSelf()) << "the last talk is on screen";
+  GameObject* next = holder()->goConversation->Find("Button_Next");
+  EXPECT_EQ(TopmostAt(next), next) << "the talk goes on over the white and the view";
   EXPECT_TRUE(stage()->isEDLastStart);
   EXPECT_FALSE(logo->activeSelf());
 
