@@ -229,12 +229,7 @@ void Stage7::EndConversationOpt() { DelPlaced(mTextureFadeOut2); }
 // ---- fades
 
 GameObject* Stage7::FadeInTexture(const std::string& path, float seconds) {
-  GameObject* texture = nullptr;
-  if (path == kWhite) {
-    texture = PlaceNew(mTextureFadeOut, kWhite, Middle());
-  } else {
-    texture = ChildOf(mTextureFadeOut, path.c_str(), Middle());
-  }
+  GameObject* texture = ChildOf(mTextureFadeOut, path.c_str(), Middle());
   if (!texture) return nullptr;
   ui::SetAlpha(texture, 0);
   engine::TweenAlpha::Begin(texture, seconds, 1);
