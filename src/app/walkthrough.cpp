@@ -5,7 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -26,11 +28,27 @@ std::vector<std::string> Words(std::string_view line) {
   return out;
 }
 
+bool WholeNumber(const std::string& text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty() && value >= 0;
+}
+
 bool ReadFile(const fs::path& path, std::string& text) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   text.assign(std::istreambuf_iterator<char>(file), {});
   return !file.bad();
+}
+
+// A stored value as text ("" when absent), whatever its type.
+std::string SavedValue(const std::string& saveText, const std::string& key) {
+  auto save = nlohmann::json::parse(saveText, nullptr, false);
+  if (!save.is_object() || !save.contains("values") || !save["values"].is_object()) return "";
+  auto& values = save["values"];
+  auto entry = values.find(key);
+  if (entry == values.end() || !entry->is_object() || entry->empty()) return "";
+  const auto& value = entry->begin().value();
+  return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 }  // namespace
@@ -50,19 +68,58 @@ bool ParseWalkthroughHeader(std::string_view text, WalkthroughHeader& header, st
     return false;
   }
   for (size_t i = 3; i < words.size(); i += 2) {
-    std::string* slot = words[i] == "save" ? &header.save : words[i] == "end" ? &header.end : nullptr;
-    if (!slot || i + 1 >= words.size() || !slot->empty()) {
-      error = "after the seed the first line may only hold \"save FILE\" and \"end EVENT\", each once";
+    const std::string& key = words[i];
+    if (i + 1 >= words.size()) {
+      error = "\"" + key + "\" needs a value after it";
       return false;
     }
-    *slot = words[i + 1];
+    const std::string& value = words[i + 1];
+    if (key == "save" || key == "end") {
+      std::string& slot = key == "save" ? header.save : header.end;
+      if (!slot.empty()) {
+        error = "\"" + key + "\" may come only once";
+        return false;
+      }
+      slot = value;
+    } else if (key == "loads" || key == "saved") {
+      auto eq = value.find('=');
+      if (eq == 0 || eq == std::string::npos) {
+        error = "\"" + key + "\" takes NAME=VALUE, not " + value;
+        return false;
+      }
+      std::string name = value.substr(0, eq), rest = value.substr(eq + 1);
+      if (key == "saved") {
+        header.saved.emplace_back(name, rest);
+        continue;
+      }
+      int count = 0;
+      if (!WholeNumber(rest, count)) {
+        error = "\"loads\" counts with a whole number, not " + rest;
+        return false;
+      }
+      header.loads.emplace_back(name, count);
+    } else if (key == "clears") {
+      std::stringstream list(value);
+      for (std::string item; std::getline(list, item, ',');) {
+        int stage = 0;
+        if (!WholeNumber(item, stage)) {
+          error = "\"clears\" lists stage numbers, not " + value;
+          return false;
+        }
+        header.clears.push_back(stage);
+      }
+    } else {
+      error = "after the seed the first line may only hold save, end, loads, saved and clears, not " + key;
+      return false;
+    }
   }
   return true;
 }
 
 int WalkthroughStage(const std::string& path) {
   std::string stem = fs::path(path).stem().string();
-  if (fs::path(path).extension() != ".txt" || stem.size() != 6 || stem.rfind("stage", 0) != 0) return -1;
+  if (fs::path(path).extension() != ".txt" || stem.size() < 6 || stem.rfind("stage", 0) != 0) return -1;
+  if (stem.size() > 6 && (stem[6] != '-' || stem.size() == 7)) return -1;
   char digit = stem[5];
   return digit >= '0' && digit <= '7' ? digit - '0' : -1;
 }
@@ -100,7 +157,7 @@ std::vector<std::string> CheckWalkthroughEnd(const std::string& endEvent, const 
   ScanEvents(events, failures, [&](const nlohmann::json& e) {
     if (e.value("ev", "") == endEvent) ended = true;
   });
-  if (!ended) failures.push_back("no " + endEvent + " event");
+  if (!ended && !endEvent.empty()) failures.push_back("no " + endEvent + " event");
   ScanLog(debugLog, failures);
   return failures;
 }
@@ -117,13 +174,7 @@ std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& event
 
   // The last stage opens nothing after it, so its clear leaves the save as it was.
   if (stage < 7) {
-    auto save = nlohmann::json::parse(saveText, nullptr, false);
-    std::string list;
-    if (save.is_object() && save.contains("values")) {
-      auto& values = save["values"];
-      auto entry = values.find(game::GameConst::User_Stage_Clear);
-      if (entry != values.end() && entry->is_object()) list = entry->value("string", "");
-    }
+    std::string list = SavedValue(saveText, game::GameConst::User_Stage_Clear);
     std::vector<std::string> flags;
     std::stringstream parts(list);
     for (std::string flag; std::getline(parts, flag, ':');) flags.push_back(flag);
@@ -131,6 +182,28 @@ std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& event
       failures.push_back(std::string("the save data does not record stage ") + std::to_string(stage) +
                          " as cleared (" + game::GameConst::User_Stage_Clear + " = \"" + list + "\")");
   }
+  return failures;
+}
+
+std::vector<std::string> CheckWalkthroughExpectations(const WalkthroughHeader& header, const std::string& events,
+                                                      const std::string& saveText) {
+  std::map<std::string, int> loads;
+  std::set<int> cleared;
+  std::vector<std::string> failures, unread;  // the other checks report unreadable lines
+  ScanEvents(events, unread, [&](const nlohmann::json& e) {
+    std::string ev = e.value("ev", "");
+    if (ev == "scene") ++loads[e.value("name", "")];
+    if (ev == "stage_clear") cleared.insert(e.value("stage", -1));
+  });
+  for (const auto& [scene, count] : header.loads)
+    if (loads[scene] != count)
+      failures.push_back(scene + " loaded " + std::to_string(loads[scene]) + " times, not " + std::to_string(count));
+  for (const auto& [key, value] : header.saved) {
+    std::string found = SavedValue(saveText, key);
+    if (found != value) failures.push_back("the save data holds " + key + " = \"" + found + "\", not \"" + value + "\"");
+  }
+  for (int stage : header.clears)
+    if (!cleared.contains(stage)) failures.push_back("no stage_clear event for stage " + std::to_string(stage));
   return failures;
 }
 
@@ -148,8 +221,10 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
   }
   int stage = WalkthroughStage(file);
   bool byEvent = !header.end.empty();
-  if (!byEvent && (stage < 0 || (options.testStage && stage != game::TestStage::kStage))) {
-    err << "hotspring: " << file << ": a walkthrough is named after the stage it plays, stage0.txt to stage7.txt"
+  if ((stage < 0 && !header.Checks()) || (options.testStage && stage != game::TestStage::kStage)) {
+    err << "hotspring: " << file
+        << ": a walkthrough is named after the stage it plays (stage0.txt to stage7.txt, or stageN-LABEL.txt), "
+           "or its first line names what it proves"
         << (options.testStage ? " (the test stage is stage 1)" : "") << '\n';
     return 2;
   }
@@ -171,7 +246,7 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
                                    "--script", file, "--events", "-"};
   if (options.testStage) {
     args.push_back("--test-stage");
-  } else if (!byEvent) {
+  } else if (stage >= 0) {
     args.insert(args.end(), {"--stage", std::to_string(stage)});
   }
   if (!options.assets.empty()) args.insert(args.end(), {"--assets", options.assets});
@@ -186,14 +261,18 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
     return 2;
   }
 
-  auto failures = byEvent ? CheckWalkthroughEnd(header.end, events.str(), debugLog.str())
-                          : CheckWalkthroughRun(stage, events.str(), debugLog.str(), saveText);
+  bool clears = !byEvent && stage >= 0;
+  auto failures = clears ? CheckWalkthroughRun(stage, events.str(), debugLog.str(), saveText)
+                         : CheckWalkthroughEnd(header.end, events.str(), debugLog.str());
+  for (auto& f : CheckWalkthroughExpectations(header, events.str(), saveText)) failures.push_back(std::move(f));
   for (const auto& f : failures) out << file << ": " << f << '\n';
   if (failures.empty()) {
-    if (byEvent) {
+    if (clears) {
+      out << file << ": stage " << stage << " cleared\n";
+    } else if (byEvent) {
       out << file << ": ended on " << header.end << '\n';
     } else {
-      out << file << ": stage " << stage << " cleared\n";
+      out << file << ": passed\n";
     }
   }
   return failures.empty() ? 0 : 1;

@@ -38,6 +38,64 @@ TEST(WalkthroughHeader, FirstLineGivesSeedAndSave) {
   EXPECT_EQ(app::WalkthroughStage("stage8.txt"), -1);
   EXPECT_EQ(app::WalkthroughStage("stage1.json"), -1);
   EXPECT_EQ(app::WalkthroughStage("stage12.txt"), -1);
+  EXPECT_EQ(app::WalkthroughStage("walkthroughs/stage5-badend.txt"), 5);
+  EXPECT_EQ(app::WalkthroughStage("stage5-.txt"), -1);
+  EXPECT_EQ(app::WalkthroughStage("stage5x.txt"), -1);
+  EXPECT_EQ(app::WalkthroughStage("game.txt"), -1);
+}
+
+// The checks a first line may add, each of which may repeat.
+TEST(WalkthroughHeader, ChecksNameScenesSavedValuesAndClears) {
+  app::WalkthroughHeader h;
+  std::string error;
+  ASSERT_TRUE(app::ParseWalkthroughHeader(
+      "# seed 2 end scene loads SceneTitle=2 saved Normal_End=1 saved User.Stage_Clear=1:1:0 clears 0,1,7\n", h,
+      error))
+      << error;
+  EXPECT_EQ(h.end, "scene");
+  ASSERT_EQ(h.loads.size(), 1u);
+  EXPECT_EQ(h.loads[0], (std::pair<std::string, int>{"SceneTitle", 2}));
+  ASSERT_EQ(h.saved.size(), 2u);
+  EXPECT_EQ(h.saved[1], (std::pair<std::string, std::string>{"User.Stage_Clear", "1:1:0"}));
+  EXPECT_EQ(h.clears, (std::vector<int>{0, 1, 7}));
+  EXPECT_TRUE(h.Checks());
+
+  for (const char* bad : {"# seed 2 loads SceneTitle\n", "# seed 2 loads SceneTitle=x\n", "# seed 2 loads =1\n",
+                          "# seed 2 saved =1\n", "# seed 2 clears 0,,1\n", "# seed 2 clears 1,-2\n",
+                          "# seed 2 loads\n"}) {
+    EXPECT_FALSE(app::ParseWalkthroughHeader(bad, h, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+
+TEST(WalkthroughCheck, ExpectationsCountLoadsReadTheSaveAndFindClears) {
+  const std::string events = R"({"ev":"scene","name":"SceneGame","frame":1,"t":0})" "\n"
+                             R"({"ev":"stage_clear","frame":9,"stage":5,"t":1})" "\n"
+                             R"({"ev":"scene","name":"SceneTitle","frame":20,"t":3})" "\n";
+  const std::string save = R"({"version":1,"values":{"Normal_End":{"int":1},"User.Name":{"string":"a b"}}})";
+  struct Case {
+    std::string header;
+    std::string failure;  // empty: passes
+  };
+  const std::vector<Case> cases = {
+      {"# seed 1 loads SceneTitle=1 saved Normal_End=1 saved User.Name=a clears 5", "User.Name = \"a b\""},
+      {"# seed 1 loads SceneTitle=1 saved Normal_End=1 clears 5", ""},
+      {"# seed 1 loads SceneTitle=2", "SceneTitle loaded 1 times, not 2"},
+      {"# seed 1 loads SceneGallery=0 saved True_End=1", "True_End = \"\""},
+      {"# seed 1 clears 5,6", "no stage_clear event for stage 6"},
+  };
+  for (const auto& c : cases) {
+    app::WalkthroughHeader h;
+    std::string error;
+    ASSERT_TRUE(app::ParseWalkthroughHeader(c.header, h, error)) << c.header << ": " << error;
+    auto failures = app::CheckWalkthroughExpectations(h, events, save);
+    if (c.failure.empty()) {
+      EXPECT_TRUE(failures.empty()) << failures.at(0);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.header;
+    EXPECT_NE(failures[0].find(c.failure), std::string::npos) << failures[0];
+  }
 }
 
 TEST(WalkthroughHeader, ARunThatClearsNoStageNamesItsEndEvent) {
@@ -135,6 +193,17 @@ TEST(WalkthroughRun, ARunThatDoesNotClearFailsWithOneLineEach) {
 
   auto bad = RunDriver({"--walkthrough", Fixture() + "/saves/after-stage-0.json"});
   EXPECT_EQ(bad.code, 2);
+}
+
+// A labelled walkthrough plays its stage too; its first line's checks are read against the run.
+TEST(WalkthroughRun, ALabelledRunPlaysItsStageAndHoldsItsChecks) {
+  auto r = RunDriver({"--walkthrough", Fixture() + "/stage1-checks.txt", "--test-stage", "--assets", Fixture()});
+  EXPECT_EQ(r.code, 1) << r.events << r.err;
+  EXPECT_NE(r.events.find("stage1-checks.txt: the save data holds User.Stage_Clear = \"1:1:0:0:0:0:0:0\", not \"0\""),
+            std::string::npos)
+      << r.events;
+  EXPECT_EQ(r.events.find("SceneTitle loaded"), std::string::npos) << r.events;
+  EXPECT_EQ(r.events.find("no stage_clear"), std::string::npos) << r.events;
 }
 
 // The shipped gallery walkthrough goes through the title both ways: every tap lands, the review
