@@ -5,6 +5,7 @@
 #include "content/stages/stage3.hpp"
 #include "content/stages/stage4.hpp"
 #include "content/stages/stage6.hpp"
+#include "content/stages/stage7_endings.hpp"
 #include "content/stages/stage_frame.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterStages(engine::World& world) {
   RegisterStage3(world);
   RegisterStage4(world);
   RegisterStage6(world);
+  RegisterStage7Endings(world);
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
@@ -26,6 +28,7 @@ void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage3Opened(out);
   Stage4Opened(out);
   Stage6Opened(out);
+  Stage7EndingsOpened(out);
   StageFrameOpened(out);
 }
 
