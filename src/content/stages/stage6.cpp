@@ -73,7 +73,8 @@ void Stage6::PlaceEffectIfGone() {
 }
 
 void Stage6::Rumble(float seconds) {
-  if (auto* camera = goCamera.get()) engine::tweening::ShakePosition(camera->gameObject(), {kShake, 0, 0}, seconds);
+  if (auto* camera = goCamera.get(); camera && seconds > 0)
+    engine::tweening::ShakePosition(camera->gameObject(), {kShake, 0, 0}, seconds);
   Invoke("ObokosasaSE", 1.5);
 }
 
@@ -189,17 +190,14 @@ void Stage6::CustomFunc12() {
 }
 
 void Stage6::CustomFunc13() {
-  if (GameObject* monster = Monster("CustomFunc13")) {
-    monster->SetActive(true);
-    auto* grow = ScaleTween(monster);
-    if (grow) {
-      grow->SetEnabled(true);
-      grow->PlayForward();
-    }
-    if (auto* camera = goCamera.get())
-      engine::tweening::ShakePosition(camera->gameObject(), {kShake, 0, 0}, grow ? grow->duration : 0.f);
+  GameObject* monster = Monster("CustomFunc13");
+  auto* grow = ScaleTween(monster);
+  if (monster) monster->SetActive(true);
+  if (grow) {
+    grow->SetEnabled(true);
+    grow->PlayForward();
   }
-  Invoke("ObokosasaSE", 1.5);
+  Rumble(grow ? grow->duration : 0.f);
   SetShown(goObokosamaEffect, true);
 }
 

@@ -84,7 +84,7 @@ class Stage6 : public StageFrame {
   engine::GameObject* Monster(const char* hook);
   // The effect on the middle layer at scale one, unless it is there already.
   void PlaceEffectIfGone();
-  // Shakes the camera for the monster's growth, and its cry 1.5 s on.
+  // Shakes the camera for the monster's growth (none without one), and its cry 1.5 s on.
   void Rumble(float seconds);
 };
 

@@ -380,6 +380,20 @@ TEST_F(Stage6Test, NextIndexPlacesTheEffectOnlyWhenItIsGone) {
   EXPECT_FLOAT_EQ(fresh->localScale.x, 1);
 }
 
+TEST_F(Stage6Test, TheStagesEndTakesWhatItPlacedWithIt) {
+  Bg12();
+  stage()->CustomFunc05();
+  RaiseMonster();
+  stage()->CustomFunc15();
+  std::vector<engine::Ref<GameObject>> placed = {stage()->goStage6_Oboko, stage()->goObokosama,
+                                                 stage()->goObokosamaEffect, stage()->goGuageOverBlood};
+  for (const auto& obj : placed) ASSERT_TRUE(obj);
+  world.Destroy(stage());
+  world.Step();
+  for (size_t i = 0; i < placed.size(); ++i) EXPECT_FALSE(placed[i]) << i;
+  EXPECT_NE(Middle(), nullptr);  // the layers themselves stay
+}
+
 // ---- hooks without what they presuppose
 
 TEST_F(Stage6Test, HooksWithoutTheClosetOrTheMonsterSkipOnlyThatPart) {
