@@ -34,14 +34,6 @@ class Stage5Test : public ShippedStageTest<Stage5> {
     world.events().Clear();
   }
 
-  // Skips whatever conversations are open, and those their ends open, until the window is free.
-  void EndTalks() {
-    for (int i = 0; i < 8; ++i) {
-      RunFor(1.5);  // past the window's fade-in, and the end's hook
-      if (!stage()->conversationOpen()) break;
-      stage()->OnButtonSkipClicked();
-    }
-  }
   GameObject* Secret(int index) {
     GameObject* room = Visit(StageScene::Scene01, &GlobalData::Map_FloorSecet, index);
     RunFor(1.0);
@@ -57,7 +49,9 @@ class Stage5Test : public ShippedStageTest<Stage5> {
     if (!Holds(kind)) items()->AddItem(kind);
     world.Step();
     for (auto* slot : items()->slots())
-      if (slot->oCurrentItemEnum() == kind) ASSERT_TRUE(world.input().Tap(slot->gameObject()));
+      if (slot->oCurrentItemEnum() == kind) {
+        ASSERT_TRUE(world.input().Tap(slot->gameObject()));
+      }
     ASSERT_EQ(items()->GetCurrentSeleted(), kind);
   }
   bool Tap(GameObject* object) { return object && world.input().Tap(object); }
@@ -201,6 +195,22 @@ TEST_F(Stage5Test, TheStoneBreaksTheMirrorForItsShardAndOnlyTheShardCutsTheRope)
   EXPECT_EQ(Opened(), std::vector<std::string>{"10"});
   EXPECT_FALSE(Holds(ItemKind::ItemMirrorPiece));
   EXPECT_FALSE(stage()->isNawaApper);
+}
+
+// After the run-out: the girl goes and "5" opens at once; only the top panel's clean-up waits.
+TEST_F(Stage5Test, TheEndOfTheWaitClearsTheTopPanelASecondAfterTheGirlHasGone) {
+  StartTheThreeMinutes();
+  ASSERT_NE(stage()->goGirlBg28.get(), nullptr);
+  GameObject* left = stage()->AddChild(TopPanel(), holder()->TexturePrefabsRef.path);
+  stage()->CustomFunc04();
+  world.Step();
+  EXPECT_EQ(stage()->goGirlBg28.get(), nullptr);
+  EXPECT_EQ(Opened(), std::vector<std::string>{"5"});
+  EXPECT_EQ(stage()->index, "5");
+  RunFor(0.85);
+  EXPECT_TRUE(engine::Ref<GameObject>(left));
+  RunFor(0.2);
+  EXPECT_FALSE(engine::Ref<GameObject>(left));
 }
 
 // ---- the far room and the first door, by the flags
