@@ -181,13 +181,16 @@ void Stage5::CustomFunc15() {
 
 // ---- the stone, the mirror, its shard, the girl and her rope
 
-void Stage5::getItemStone() {
+void Stage5::TakePlaced(engine::Ref<GameObject>& field, const char* talk, ItemKind item, bool& taken,
+                        const char* hook) {
   Arrows(false, false);
-  ShowConversationAtIndex("6");
-  AddItem(ItemKind::ItemStone, "getItemStone");
-  isGetStone = true;
-  DelStoneBg27();
+  ShowConversationAtIndex(talk);
+  AddItem(item, hook);
+  taken = true;
+  DelPlaced(field);
 }
+
+void Stage5::getItemStone() { TakePlaced(goStoneBg27, "6", ItemKind::ItemStone, isGetStone, "getItemStone"); }
 
 void Stage5::OnMirrorClick() {
   if (Selected(ItemKind::ItemStone)) {
@@ -208,11 +211,7 @@ void Stage5::OnMirrorClick() {
 void Stage5::SetupMirrorPiece() { PlaceTappable(goMirrorPiece, kMirrorPieceTemplate, &Stage5::getItemPiece); }
 
 void Stage5::getItemPiece() {
-  Arrows(false, false);
-  ShowConversationAtIndex("7");
-  AddItem(ItemKind::ItemMirrorPiece, "getItemPiece");
-  isGetMirrorPiece = true;
-  DelMirrorPiece();
+  TakePlaced(goMirrorPiece, "7", ItemKind::ItemMirrorPiece, isGetMirrorPiece, "getItemPiece");
 }
 
 void Stage5::OnGirlBg28Click() {

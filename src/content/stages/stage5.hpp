@@ -104,6 +104,9 @@ class Stage5 : public StageFrame {
   engine::GameObject* PlaceTappable(engine::Ref<engine::GameObject>& field, const char* path,
                                     void (Stage5::*tapped)());
   void ShowNawa();
+  // A placed object taken: its conversation, its item in the bar, its flag; the object goes.
+  void TakePlaced(engine::Ref<engine::GameObject>& field, const char* talk, ItemKind item, bool& taken,
+                  const char* hook);
   void AddItem(ItemKind item, const char* hook);
   void RemoveItem(ItemKind item, const char* hook);
   bool Selected(ItemKind item);

@@ -14,18 +14,6 @@ namespace {
 
 constexpr const char* kAtlas = "Atlas_Stage5";
 
-engine::Sprite* Picture(GameObject& object, const char* sprite, float x, float y, float w, float h, int depth) {
-  auto* picture = object.AddComponent<engine::Sprite>();
-  picture->atlas = kAtlas;
-  picture->spriteName = sprite;
-  picture->depth = depth;
-  picture->width = w;
-  picture->height = h;
-  object.localPosition = {x, y, 0};
-  object.AddComponent<engine::BoxCollider>();
-  return picture;
-}
-
 }  // namespace
 
 void RegisterStage5(engine::World& world) {
@@ -33,18 +21,20 @@ void RegisterStage5(engine::World& world) {
   RegisterStageAudio(world, Stage5::kStage, {{"parin", 1.0}, {"giii", 1.0}, {"gishi", 1.0}, {"katya", 1.0}});
   // The girl bound to the far wall; the rope across her, drawn over her, shows only when asked.
   world.RegisterTemplate(kGirlTemplate, [](GameObject& root) {
-    Picture(root, "bg28_girl", 0, -20, 300, 600, 15);
+    PlacedSprite(root, kAtlas, "bg28_girl", 0, -20, 300, 600, 15);
     GameObject* nawa = root.world().CreateObject("Nawa", &root);
-    Picture(*nawa, "bg28_nawa", 0, 20, 220, 160, 16);
+    PlacedSprite(*nawa, kAtlas, "bg28_nawa", 0, 20, 220, 160, 16);
     nawa->SetActive(false);
   });
-  world.RegisterTemplate(kStoneTemplate, [](GameObject& root) { Picture(root, "bg27_stone", -140, -300, 120, 90, 15); });
+  world.RegisterTemplate(kStoneTemplate,
+                         [](GameObject& root) { PlacedSprite(root, kAtlas, "bg27_stone", -140, -300, 120, 90, 15); });
   // The shard lies where the mirror broke.
-  world.RegisterTemplate(kMirrorPieceTemplate,
-                         [](GameObject& root) { Picture(root, "bg23_mirror_piece", 60, -220, 110, 110, 15); });
+  world.RegisterTemplate(kMirrorPieceTemplate, [](GameObject& root) {
+    PlacedSprite(root, kAtlas, "bg23_mirror_piece", 60, -220, 110, 110, 15);
+  });
   // The logo fades in by itself and takes the tap that ends the night.
   world.RegisterTemplate(kBadEndLogoTemplate, [](GameObject& root) {
-    Picture(root, "badend_logo", 0, 0, 560, 240, 320)->SetAlpha(0);
+    PlacedSprite(root, kAtlas, "badend_logo", 0, 0, 560, 240, 320)->SetAlpha(0);
     auto* fade = root.AddComponent<engine::TweenAlpha>();
     fade->from = 0;
     fade->to = 1;

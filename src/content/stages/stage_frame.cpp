@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/input.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 #include "stage/stage_audio.hpp"
@@ -230,6 +231,19 @@ GameObject* StageFrame::PlaceObject(engine::Ref<GameObject>& field, std::string_
 void StageFrame::DelPlaced(engine::Ref<GameObject>& field) {
   if (GameObject* obj = field.get()) world().Destroy(obj);
   field.reset();
+}
+
+engine::Sprite* PlacedSprite(GameObject& root, const char* atlas, const char* sprite, float x, float y, float w,
+                             float h, int depth) {
+  auto* picture = root.AddComponent<engine::Sprite>();
+  picture->atlas = atlas;
+  picture->spriteName = sprite;
+  picture->depth = depth;
+  picture->width = w;
+  picture->height = h;
+  root.localPosition = {x, y, 0};
+  root.AddComponent<engine::BoxCollider>();
+  return picture;
 }
 
 void StageFrameOpened(std::vector<OpenedIndex>& out) {

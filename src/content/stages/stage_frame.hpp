@@ -8,6 +8,7 @@
 #include "content/content.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/helpers.hpp"
@@ -179,6 +180,10 @@ class StageFrame : public StageBase {
  private:
   void WoodenTagHook(int hook);
 };
+
+// The root of a placed object's template: a tappable sprite of the atlas at (x, y).
+engine::Sprite* PlacedSprite(engine::GameObject& root, const char* atlas, const char* sprite, float x, float y, float w,
+                             float h, int depth);
 
 // The indices the frame opens for every stage (profile cards, the hot-spring talk).
 void StageFrameOpened(std::vector<OpenedIndex>& out);
