@@ -1,6 +1,8 @@
 #include "content/stages/stage_frame.hpp"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
@@ -266,8 +268,17 @@ void RegisterStageFrame(engine::World& world) {
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own) {
   std::string path = ScriptSet::AudioTemplate(stage);
   if (path.empty()) return;
+  // Stages 2 and 4, and 5 and 6, share one audio template: the one registered last must still
+  // know the other stage's sounds. Each stage's list replaces its own earlier one.
+  static std::map<int, std::vector<std::pair<std::string, double>>> declared;
+  declared[stage] = own;
   auto items = StageCommonAudio();
-  items.insert(items.end(), own.begin(), own.end());
+  for (const auto& [other, list] : declared) {
+    if (ScriptSet::AudioTemplate(other) != path) continue;
+    for (const auto& item : list)
+      if (std::none_of(items.begin(), items.end(), [&](const auto& known) { return known.first == item.first; }))
+        items.push_back(item);
+  }
   world.RegisterTemplate(path, [items](GameObject& root) { root.AddComponent<StageAudio>()->items = items; });
 }
 

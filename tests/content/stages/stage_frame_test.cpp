@@ -4,6 +4,7 @@
 #include "content_fixture.hpp"
 #include "engine/prefs.hpp"
 #include "engine/tween/tweens.hpp"
+#include "stage/stage_audio.hpp"
 
 namespace content_test {
 namespace {
@@ -351,6 +352,32 @@ TEST_F(FrameTest, PlacedObjectIsMadeOnceAndGoesWithTheStage) {
   ProbeStage::cleanUps = 0;
   LoadScene(4);  // leaving the scene destroys the stage, which cleans up after itself
   EXPECT_EQ(ProbeStage::cleanUps, 1);
+}
+
+// Stages 5 and 6 play from one audio template: whichever registers last, both stages' sounds stay.
+TEST_F(FrameTest, SharedAudioTemplateKeepsTheSoundsOfBothItsStages) {
+  auto names = [&] {
+    std::vector<std::string> out;
+    GameObject* audio = world.Instantiate(game::ScriptSet::AudioTemplate(5));
+    if (auto* items = audio ? audio->GetComponent<game::StageAudio>() : nullptr)
+      for (const auto& item : items->items) out.push_back(item.first);
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& list, const char* name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+  };
+  game::RegisterStageAudio(world, 5, {{"stone_falls", 1.0}, {"old_creak", 1.0}});
+  game::RegisterStageAudio(world, 6, {{"husk_cracks", 1.0}, {"old_creak", 1.0}});
+  auto both = names();
+  EXPECT_TRUE(has(both, "stone_falls"));
+  EXPECT_TRUE(has(both, "husk_cracks"));
+  EXPECT_EQ(std::count(both.begin(), both.end(), "old_creak"), 1);
+  // A stage's later list replaces its own earlier one, not the other stage's.
+  game::RegisterStageAudio(world, 5, {{"mirror_breaks", 1.0}});
+  auto again = names();
+  EXPECT_TRUE(has(again, "mirror_breaks"));
+  EXPECT_TRUE(has(again, "husk_cracks"));
+  EXPECT_FALSE(has(again, "stone_falls"));
 }
 
 // ---- finding the room a hook is about
