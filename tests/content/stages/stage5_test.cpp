@@ -344,6 +344,24 @@ TEST_F(Stage5Test, ASkipBeforeTheBlackFallsDueKeepsItAwayAndLeavesTheDoorOpenOnS
   EXPECT_EQ(Opened(), std::vector<std::string>{"16"});
 }
 
+// The same through the table: the player skips "14" just after the thing starts to come closer.
+TEST_F(Stage5Test, SkippingTheDoorsTalkMidwayEndsTheSceneWithoutTheBlack) {
+  MonsterAtTheDoor();
+  RunFor(3.0);  // the window up and the first row typed
+  ASSERT_TRUE(stage()->conversationOpen());
+  stage()->OnButtonNextClicked();
+  world.Step();  // the row's hook runs on the next frame
+  EXPECT_TRUE(stage()->goObokosamaEffect);  // the second row brings it closer
+  RunFor(0.5);
+  stage()->OnButtonSkipClicked();
+  world.Step();
+  EXPECT_TRUE(stage()->isSkip);
+  EXPECT_FALSE(stage()->goObokosama);
+  RunFor(3.0);
+  EXPECT_FALSE(stage()->goBlack);
+  EXPECT_EQ(Part(Shown(), "oSpriteDoor")->GetComponent<engine::Sprite>()->spriteName, "bg21_tobira3");
+}
+
 TEST_F(Stage5Test, TheSkipFadesAndDestroysTheFadeTextureItFoundNotALaterOne) {
   MonsterAtTheDoor();
   auto texture = [this] {
