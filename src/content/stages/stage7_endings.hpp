@@ -42,11 +42,15 @@ class Stage7Endings : public StageFrame {
 
   const engine::MethodTable& Methods() const override;
 
- private:
+ protected:
+  // The scene's middle layer; none, with a line naming the hook, without it.
   engine::GameObject* MiddleLayer(const char* hook);
+  // The UI camera's taps on or off.
+  void Input(bool on);
+
+ private:
   // The named child of an end view; none, with a line naming the hook, when it is not there.
   engine::GameObject* ViewPart(const engine::Ref<engine::GameObject>& view, const char* name, const char* hook);
-  void Input(bool on);
   // Joins the target's tap handlers: `tapped` while the stage lives.
   void OnTapOf(engine::GameObject* target, void (Stage7Endings::*tapped)());
 

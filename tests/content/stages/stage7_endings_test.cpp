@@ -324,6 +324,27 @@ TEST_F(Stage7EndingsTest, TheFirstTrueEndRecordsOnTheLastPicturesFirstTapAndLeav
   EXPECT_EQ(trueView(), nullptr);
 }
 
+// The true end as its table plays it: "15" brings the first picture up as it shows and opens
+// "16"; "16" darkens the screen and ends on the last picture, which the player taps twice.
+TEST_F(Stage7EndingsTest, TheTrueEndPlaysFromItsTableToTheTitle) {
+  ToTrueEndLogo();
+  ASSERT_TRUE(Tap(trueView()));
+  GameObject* next = holder()->goConversation->Find("Button_Next");
+  for (int i = 0; i < 60 && Count("scene") == 0; ++i) {
+    RunFor(0.5);
+    if (!stage()) break;
+    if (Active(stage()->goStage7_TrueEnd, "Masumi2")) {
+      Tap(trueView());
+    } else {
+      Tap(next);
+    }
+  }
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"15", "16"}));
+  EXPECT_FALSE(Logged("is not there")) << "every part and the row's fade texture were there";
+  EXPECT_TRUE(pp()->isTrueEndGet());
+  EXPECT_EQ(TitleLoads(), 1);
+}
+
 TEST_F(Stage7EndingsTest, ALaterTrueEndLeavesOnTheFirstTap) {
   pp()->SetInt("True_End", 1, 1);
   ToLastPicture();
