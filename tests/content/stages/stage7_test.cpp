@@ -493,11 +493,6 @@ TEST(Stage7Tables, FadeOutsFollowAFadeAndNoneIsLeftForCustomFunc20) {
   }
 }
 
-}  // namespace
-}  // namespace content_test
-
-namespace content_test {
-namespace {
 
 // The hooks that act on bg25 or the stomach, run while another room is shown: each skips what is
 // missing with a log line, and the rest of it still happens.
@@ -525,11 +520,6 @@ TEST_F(Stage7Test, HooksOnARoomNotShownSkipOnlyThatPart) {
   EXPECT_TRUE(Input());
 }
 
-}  // namespace
-}  // namespace content_test
-
-namespace content_test {
-namespace {
 
 // The fade textures along the end of the route, as the table "trueend" runs the hooks: which one
 // is alive, where, and how it goes.
