@@ -31,10 +31,6 @@ void Stage7::Arrows(bool first, bool second) {
   SetupVerticalArrow(1, second);
 }
 
-void Stage7::Camera(bool on) {
-  if (auto* cam = goCamera.get()) cam->SetEnabled(on);
-}
-
 BottomViewController* Stage7::Bottom(const char* hook) {
   BottomViewController* bottom = mSceneGameController ? mSceneGameController->goBottomView.get() : nullptr;
   if (!bottom) Missing(hook, "the bottom view");
@@ -42,7 +38,7 @@ BottomViewController* Stage7::Bottom(const char* hook) {
 }
 
 GameObject* Stage7::Top() { return mSceneGameController ? mSceneGameController->goTopObj.get() : nullptr; }
-GameObject* Stage7::Middle() { return mSceneGameController ? mSceneGameController->goMiddleObj.get() : nullptr; }
+GameObject* Stage7::Middle() { return MiddleLayer("placing over the rooms"); }
 
 GameObject* Stage7::Room25(const char* hook) {
   bg25* room = c25.get();

@@ -132,7 +132,6 @@ class Stage7 : public Stage7Endings {
   // The conversation, its key kept for CustomFunc00.
   void Talk(const char* key);
   void Arrows(bool first, bool second);
-  void Camera(bool on);
   BottomViewController* Bottom(const char* hook);
   engine::GameObject* Top();
   engine::GameObject* Middle();

@@ -197,7 +197,7 @@ void Stage7::CustomFunc20() {
 }
 
 void Stage7::CustomFunc21() {
-  Camera(false);
+  Input(false);
   DelPlaced(goStage7_Uwabami);
   world().audio().StopAll(0.5);
   HideStageUI();
@@ -246,7 +246,7 @@ void Stage7::FadeOutThen(float seconds, std::function<void()> tail) {
   engine::Ref<GameObject> meant = texture;
   // The tail runs with or without the texture: input must come back and the story go on.
   Wait(seconds, [this, meant, tail] {
-    Camera(true);
+    Input(true);
     if (GameObject* t = meant.get()) world().Destroy(t);
     if (mTextureFadeOut.get() == meant.get()) mTextureFadeOut.reset();
     if (tail) tail();
@@ -298,14 +298,14 @@ void Stage7::SetupMiko() {
 void Stage7::DelMiko() {
   GameObject* miko = goStage7_Miko.get();
   if (!miko) return;
-  Camera(false);
+  Input(false);
   auto* fade = miko->GetComponent<engine::TweenAlpha>();
   float seconds = fade ? fade->duration * fade->factor() : 0;
   if (fade) fade->PlayReverse();
   // Timed, not tied to the tween: input comes back even if the picture goes first.
   engine::Ref<GameObject> meant = miko;
   Wait(seconds, [this, meant] {
-    Camera(true);
+    Input(true);
     if (goStage7_Miko.get() == meant.get()) goStage7_Miko.reset();
     if (GameObject* m = meant.get()) world().Destroy(m);
   });

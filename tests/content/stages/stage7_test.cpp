@@ -419,22 +419,23 @@ TEST_F(Stage7Test, TheGlitterOfTheVanishingMonsterEndsAtZero) {
   Stage7* s = stage();
   s->isBg26Talk = true;
   Bg26();
-  GameObject* monster = s->goObokosamaBg26.get();
-  ASSERT_NE(monster, nullptr);
+  engine::Ref<GameObject> monster = s->goObokosamaBg26.get();
+  ASSERT_TRUE(monster);
   auto* glitter = monster->Find("KiraKira")->GetComponent<engine::Sprite>();
   engine::Ref<engine::Sprite> glitterRef = glitter;
   s->CustomFunc19();
   EXPECT_TRUE(glitter->gameObject()->activeSelf());
   RunFor(1.05);
   EXPECT_FALSE(s->goObokosamaBg26);  // the field lets go at once
-  EXPECT_TRUE(monster->alive());
+  EXPECT_TRUE(monster);
   RunFor(0.2);
   ASSERT_TRUE(glitterRef);
   EXPECT_LT(glitter->alpha(), 1.0f);
   RunFor(0.7);
-  ASSERT_TRUE(monster->alive());
+  ASSERT_TRUE(monster);
   EXPECT_FLOAT_EQ(glitter->alpha(), 0.0f);  // stopped at zero, not below
   RunFor(0.5);
+  EXPECT_FALSE(monster);
   EXPECT_FALSE(glitterRef);  // gone with its monster; the routine stopped with it
 }
 
@@ -443,16 +444,16 @@ TEST_F(Stage7Test, DelayedRemovalsTakeTheObjectThatWasMeant) {
   Stage7* s = stage();
   Bg25();
   s->CustomFunc02();
-  GameObject* old = s->goStage7_Masumi.get();
+  engine::Ref<GameObject> old = s->goStage7_Masumi.get();
   s->CustomFunc03();
   RunFor(0.2);
   s->CustomFunc02();
-  GameObject* fresh = s->goStage7_Masumi.get();
-  ASSERT_NE(fresh, old);
+  engine::Ref<GameObject> fresh = s->goStage7_Masumi.get();
+  ASSERT_NE(fresh.get(), old.get());
   RunFor(0.5);
-  EXPECT_FALSE(old->alive());
-  EXPECT_TRUE(fresh->alive());
-  EXPECT_EQ(s->goStage7_Masumi.get(), fresh);
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(fresh);
+  EXPECT_EQ(s->goStage7_Masumi.get(), fresh.get());
 }
 
 // ---- the tables
@@ -492,11 +493,6 @@ TEST(Stage7Tables, FadeOutsFollowAFadeAndNoneIsLeftForCustomFunc20) {
   }
 }
 
-}  // namespace
-}  // namespace content_test
-
-namespace content_test {
-namespace {
 
 // The hooks that act on bg25 or the stomach, run while another room is shown: each skips what is
 // missing with a log line, and the rest of it still happens.
@@ -524,11 +520,6 @@ TEST_F(Stage7Test, HooksOnARoomNotShownSkipOnlyThatPart) {
   EXPECT_TRUE(Input());
 }
 
-}  // namespace
-}  // namespace content_test
-
-namespace content_test {
-namespace {
 
 // The fade textures along the end of the route, as the table "trueend" runs the hooks: which one
 // is alive, where, and how it goes.
@@ -540,43 +531,43 @@ TEST_F(Stage7Test, TheFadeTexturesAliveAlongTheEndOfTheRoute) {
   ASSERT_EQ(fade(), nullptr);
 
   s->CustomFunc14();  // the flash: a white over the middle layer, in over 1 s
-  GameObject* white = fade();
-  ASSERT_NE(white, nullptr);
+  engine::Ref<GameObject> white = fade();
+  ASSERT_TRUE(white);
   EXPECT_EQ(white->parent(), middle);
   RunFor(1.1);
-  EXPECT_FLOAT_EQ(game::ui::Alpha(white), 1.0f);
+  EXPECT_FLOAT_EQ(game::ui::Alpha(white.get()), 1.0f);
   s->CustomFunc15();  // and out over 1 s, then gone
   RunFor(0.9);
-  EXPECT_EQ(fade(), white);
+  EXPECT_EQ(fade(), white.get());
   RunFor(0.2);
   EXPECT_EQ(fade(), nullptr);
-  EXPECT_FALSE(white->alive());
+  EXPECT_FALSE(white);
   EXPECT_TRUE(Input());
 
   s->CustomFunc20();  // the white of the arrow; "13" opens over it and it stays
   RunFor(2.0);
   white = fade();
-  ASSERT_NE(white, nullptr);
+  ASSERT_TRUE(white);
   RunFor(1.5);
-  EXPECT_TRUE(white->alive());
+  EXPECT_TRUE(white);
   s->SetupMiko();
   RunFor(2.5);
   s->DelYumihiki();  // the arrow strikes: the white goes at once
   EXPECT_EQ(fade(), nullptr);
   RunFor(1.5);
   s->DelKuchiyose();  // the dark comes in over 1 s
-  GameObject* dark = fade();
-  ASSERT_NE(dark, nullptr);
+  engine::Ref<GameObject> dark = fade();
+  ASSERT_TRUE(dark);
   EXPECT_EQ(dark->parent(), middle);
   RunFor(1.1);
-  EXPECT_FLOAT_EQ(game::ui::Alpha(dark), 1.0f);
+  EXPECT_FLOAT_EQ(game::ui::Alpha(dark.get()), 1.0f);
   world.events().Clear();
   s->CustomFunc13();  // the dark lifts over 2 s, then "18"
   RunFor(1.9);
-  EXPECT_TRUE(dark->alive());
+  EXPECT_TRUE(dark);
   EXPECT_TRUE(Opened().empty());
   RunFor(0.2);
-  EXPECT_FALSE(dark->alive());
+  EXPECT_FALSE(dark);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"18"}));
   EXPECT_EQ(Heard("seni"), 1);
 }
