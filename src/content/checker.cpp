@@ -21,7 +21,7 @@
 namespace game {
 
 const std::vector<std::string>& TablesNotYetWritten() {
-  static const std::vector<std::string> tables = {"Stage6", "Stage7", "trueend"};
+  static const std::vector<std::string> tables = {"Stage7", "trueend"};
   return tables;
 }
 

@@ -1,6 +1,8 @@
 #include "content/stages/stage_frame.hpp"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
@@ -266,8 +268,15 @@ void RegisterStageFrame(engine::World& world) {
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own) {
   std::string path = ScriptSet::AudioTemplate(stage);
   if (path.empty()) return;
+  // Stages that share a template (2 and 4, 5 and 6) each add their sounds to it: a later
+  // registration alone would silence the other stage's own.
+  static std::map<std::string, std::vector<std::pair<std::string, double>>> added;
+  auto& sounds = added[path];
+  for (const auto& item : own)
+    if (std::none_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.first == item.first; }))
+      sounds.push_back(item);
   auto items = StageCommonAudio();
-  items.insert(items.end(), own.begin(), own.end());
+  items.insert(items.end(), sounds.begin(), sounds.end());
   world.RegisterTemplate(path, [items](GameObject& root) { root.AddComponent<StageAudio>()->items = items; });
 }
 

@@ -5,6 +5,8 @@
 #include "content/stages/stage3.hpp"
 #include "content/stages/stage4.hpp"
 #include "content/stages/stage5.hpp"
+#include "content/stages/stage6.hpp"
+#include "content/stages/stage7_endings.hpp"
 #include "content/stages/stage_frame.hpp"
 
 namespace game {
@@ -17,6 +19,8 @@ void RegisterStages(engine::World& world) {
   RegisterStage3(world);
   RegisterStage4(world);
   RegisterStage5(world);
+  RegisterStage6(world);
+  RegisterStage7Endings(world);
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
@@ -26,6 +30,8 @@ void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage3Opened(out);
   Stage4Opened(out);
   Stage5Opened(out);
+  Stage6Opened(out);
+  Stage7EndingsOpened(out);
   StageFrameOpened(out);
 }
 
