@@ -268,17 +268,15 @@ void RegisterStageFrame(engine::World& world) {
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own) {
   std::string path = ScriptSet::AudioTemplate(stage);
   if (path.empty()) return;
-  // Stages 2 and 4, and 5 and 6, share one audio template: the one registered last must still
-  // know the other stage's sounds. Each stage's list replaces its own earlier one.
-  static std::map<int, std::vector<std::pair<std::string, double>>> declared;
-  declared[stage] = own;
+  // Stages that share a template (2 and 4, 5 and 6) each add their sounds to it: a later
+  // registration alone would silence the other stage's own.
+  static std::map<std::string, std::vector<std::pair<std::string, double>>> added;
+  auto& sounds = added[path];
+  for (const auto& item : own)
+    if (std::none_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.first == item.first; }))
+      sounds.push_back(item);
   auto items = StageCommonAudio();
-  for (const auto& [other, list] : declared) {
-    if (ScriptSet::AudioTemplate(other) != path) continue;
-    for (const auto& item : list)
-      if (std::none_of(items.begin(), items.end(), [&](const auto& known) { return known.first == item.first; }))
-        items.push_back(item);
-  }
+  items.insert(items.end(), sounds.begin(), sounds.end());
   world.RegisterTemplate(path, [items](GameObject& root) { root.AddComponent<StageAudio>()->items = items; });
 }
 

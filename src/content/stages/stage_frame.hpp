@@ -192,7 +192,7 @@ void StageFrameOpened(std::vector<OpenedIndex>& out);
 void RegisterStageFrame(engine::World& world);
 
 // The stage audio templates "Prefabs/Audio/..." of the stages: the engine's sounds and the stage's
-// own.
+// own, with those of the stages that share the template.
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own);
 
 }  // namespace game

@@ -201,16 +201,16 @@ TEST_F(Stage5Test, TheStoneBreaksTheMirrorForItsShardAndOnlyTheShardCutsTheRope)
 TEST_F(Stage5Test, TheEndOfTheWaitClearsTheTopPanelASecondAfterTheGirlHasGone) {
   StartTheThreeMinutes();
   ASSERT_NE(stage()->goGirlBg28.get(), nullptr);
-  GameObject* left = stage()->AddChild(TopPanel(), holder()->TexturePrefabsRef.path);
+  engine::Ref<GameObject> left = stage()->AddChild(TopPanel(), holder()->TexturePrefabsRef.path);
   stage()->CustomFunc04();
   world.Step();
   EXPECT_EQ(stage()->goGirlBg28.get(), nullptr);
   EXPECT_EQ(Opened(), std::vector<std::string>{"5"});
   EXPECT_EQ(stage()->index, "5");
   RunFor(0.85);
-  EXPECT_TRUE(engine::Ref<GameObject>(left));
+  EXPECT_TRUE(left);
   RunFor(0.2);
-  EXPECT_FALSE(engine::Ref<GameObject>(left));
+  EXPECT_FALSE(left);
 }
 
 // ---- the far room and the first door, by the flags
@@ -369,17 +369,17 @@ TEST_F(Stage5Test, TheSkipFadesAndDestroysTheFadeTextureItFoundNotALaterOne) {
     game::ui::SetAlpha(t, 1);
     return t;
   };
-  GameObject* found = texture();
+  engine::Ref<GameObject> found = texture();
   stage()->mTextureFadeOut = found;
   stage()->CustomFunc13();
   RunFor(0.5);
-  EXPECT_LT(game::ui::Alpha(found), 0.9f);
-  GameObject* later = texture();
+  EXPECT_LT(game::ui::Alpha(found.get()), 0.9f);
+  engine::Ref<GameObject> later = texture();
   stage()->mTextureFadeOut = later;
   RunFor(0.6);
-  EXPECT_FALSE(engine::Ref<GameObject>(found));
-  EXPECT_TRUE(engine::Ref<GameObject>(later));
-  EXPECT_EQ(stage()->mTextureFadeOut.get(), later);
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(later);
+  EXPECT_EQ(stage()->mTextureFadeOut.get(), later.get());
 }
 
 TEST_F(Stage5Test, TheSkipAwayFromTheFirstRoomSaysSoAndStillLetsTapsThrough) {

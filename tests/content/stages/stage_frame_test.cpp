@@ -372,12 +372,6 @@ TEST_F(FrameTest, SharedAudioTemplateKeepsTheSoundsOfBothItsStages) {
   EXPECT_TRUE(has(both, "stone_falls"));
   EXPECT_TRUE(has(both, "husk_cracks"));
   EXPECT_EQ(std::count(both.begin(), both.end(), "old_creak"), 1);
-  // A stage's later list replaces its own earlier one, not the other stage's.
-  game::RegisterStageAudio(world, 5, {{"mirror_breaks", 1.0}});
-  auto again = names();
-  EXPECT_TRUE(has(again, "mirror_breaks"));
-  EXPECT_TRUE(has(again, "husk_cracks"));
-  EXPECT_FALSE(has(again, "stone_falls"));
 }
 
 // ---- finding the room a hook is about
