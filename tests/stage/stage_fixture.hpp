@@ -43,8 +43,13 @@ class StageTest : public ::testing::Test {
   }
   ~StageTest() override {
     game::StageRegistry::Clear();
+    RemoveSave(world.config().savePath);
+  }
+  // The file and its backup: a later run that gets the same process id must start empty.
+  static void RemoveSave(const std::string& path) {
     std::error_code ec;
-    std::filesystem::remove(world.config().savePath, ec);
+    std::filesystem::remove(path, ec);
+    std::filesystem::remove(path + ".bak", ec);
   }
 
   static engine::WorldConfig Config() {
@@ -54,6 +59,7 @@ class StageTest : public ::testing::Test {
     c.savePath = (std::filesystem::temp_directory_path() /
                   ("hs_stage_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
                      .string();
+    RemoveSave(c.savePath);
     return c;
   }
 

@@ -111,8 +111,13 @@ class ContentTest : public ::testing::Test {
   }
   ~ContentTest() override {
     game::StageRegistry::Clear();
+    RemoveSave(world.config().savePath);
+  }
+  // The file and its backup: a later run that gets the same process id must start empty.
+  static void RemoveSave(const std::string& path) {
     std::error_code ec;
-    std::filesystem::remove(world.config().savePath, ec);
+    std::filesystem::remove(path, ec);
+    std::filesystem::remove(path + ".bak", ec);
   }
 
   static engine::WorldConfig Config(std::string assets) {
@@ -122,6 +127,7 @@ class ContentTest : public ::testing::Test {
     c.savePath = (std::filesystem::temp_directory_path() /
                   ("hs_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
                      .string();
+    RemoveSave(c.savePath);
     return c;
   }
 
