@@ -21,7 +21,7 @@
 namespace game {
 
 const std::vector<std::string>& TablesNotYetWritten() {
-  static const std::vector<std::string> tables = {"Stage5"};
+  static const std::vector<std::string> tables = {};
   return tables;
 }
 

@@ -373,29 +373,14 @@ const engine::MethodTable& Stage4::Methods() const {
 
 // ---- templates and registration
 
-namespace {
-
-GameObject* PlacedSprite(GameObject& root, const char* sprite, float x, float y, float w, float h, int depth) {
-  auto* picture = root.AddComponent<engine::Sprite>();
-  picture->atlas = "Atlas_Stage4";
-  picture->spriteName = sprite;
-  picture->depth = depth;
-  picture->width = w;
-  picture->height = h;
-  root.localPosition = {x, y, 0};
-  root.AddComponent<engine::BoxCollider>();
-  return &root;
-}
-
-}  // namespace
-
 void RegisterStage4(engine::World& world) {
   StageRegistry::Register(Stage4::kStage, [](GameObject& object) -> StageBase* { return object.AddComponent<Stage4>(); });
   RegisterStageAudio(world, Stage4::kStage,
                      {{"gishi", 1.0}, {"katya", 1.0}, {"kaijyou", 1.0}, {"karakuri", 0.5}, {"akanai", 1.0}, {"giii", 1.0}});
   world.RegisterTemplate(kPersonTemplate,
-                         [](GameObject& root) { PlacedSprite(root, "bg24_person", 0, -40, 320, 560, 15); });
-  world.RegisterTemplate(kRopeTemplate, [](GameObject& root) { PlacedSprite(root, "bg14_nawa", 150, -230, 160, 120, 15); });
+                         [](GameObject& root) { PlacedSprite(root, "Atlas_Stage4", "bg24_person", 0, -40, 320, 560, 15); });
+  world.RegisterTemplate(kRopeTemplate,
+                         [](GameObject& root) { PlacedSprite(root, "Atlas_Stage4", "bg14_nawa", 150, -230, 160, 120, 15); });
   // Dims the room behind the opened box; it takes no taps, so the talk over it goes on.
   world.RegisterTemplate(kOverlayTemplate, [](GameObject& root) {
     auto* texture = root.AddComponent<engine::Texture>();

@@ -1,8 +1,11 @@
 #include "content/stages/stage_frame.hpp"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/input.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 #include "stage/stage_audio.hpp"
@@ -232,6 +235,19 @@ void StageFrame::DelPlaced(engine::Ref<GameObject>& field) {
   field.reset();
 }
 
+engine::Sprite* PlacedSprite(GameObject& root, const char* atlas, const char* sprite, float x, float y, float w,
+                             float h, int depth) {
+  auto* picture = root.AddComponent<engine::Sprite>();
+  picture->atlas = atlas;
+  picture->spriteName = sprite;
+  picture->depth = depth;
+  picture->width = w;
+  picture->height = h;
+  root.localPosition = {x, y, 0};
+  root.AddComponent<engine::BoxCollider>();
+  return picture;
+}
+
 void StageFrameOpened(std::vector<OpenedIndex>& out) {
   for (const FrameRules& r : AllRules()) {
     std::string table = "Stage" + std::to_string(r.stage);
@@ -252,8 +268,15 @@ void RegisterStageFrame(engine::World& world) {
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own) {
   std::string path = ScriptSet::AudioTemplate(stage);
   if (path.empty()) return;
+  // Stages that share a template (2 and 4, 5 and 6) each add their sounds to it: a later
+  // registration alone would silence the other stage's own.
+  static std::map<std::string, std::vector<std::pair<std::string, double>>> added;
+  auto& sounds = added[path];
+  for (const auto& item : own)
+    if (std::none_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.first == item.first; }))
+      sounds.push_back(item);
   auto items = StageCommonAudio();
-  items.insert(items.end(), own.begin(), own.end());
+  items.insert(items.end(), sounds.begin(), sounds.end());
   world.RegisterTemplate(path, [items](GameObject& root) { root.AddComponent<StageAudio>()->items = items; });
 }
 

@@ -8,6 +8,7 @@
 #include "content/content.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/helpers.hpp"
@@ -180,6 +181,10 @@ class StageFrame : public StageBase {
   void WoodenTagHook(int hook);
 };
 
+// The root of a placed object's template: a tappable sprite of the atlas at (x, y).
+engine::Sprite* PlacedSprite(engine::GameObject& root, const char* atlas, const char* sprite, float x, float y, float w,
+                             float h, int depth);
+
 // The indices the frame opens for every stage (profile cards, the hot-spring talk).
 void StageFrameOpened(std::vector<OpenedIndex>& out);
 
@@ -187,7 +192,7 @@ void StageFrameOpened(std::vector<OpenedIndex>& out);
 void RegisterStageFrame(engine::World& world);
 
 // The stage audio templates "Prefabs/Audio/..." of the stages: the engine's sounds and the stage's
-// own.
+// own, with those of the stages that share the template.
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own);
 
 }  // namespace game

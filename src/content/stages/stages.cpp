@@ -4,6 +4,7 @@
 #include "content/stages/stage2.hpp"
 #include "content/stages/stage3.hpp"
 #include "content/stages/stage4.hpp"
+#include "content/stages/stage5.hpp"
 #include "content/stages/stage6.hpp"
 #include "content/stages/stage7.hpp"
 #include "content/stages/stage7_endings.hpp"
@@ -18,6 +19,7 @@ void RegisterStages(engine::World& world) {
   RegisterStage2();
   RegisterStage3(world);
   RegisterStage4(world);
+  RegisterStage5(world);
   RegisterStage6(world);
   RegisterStage7(world);
   RegisterStage7Endings(world);
@@ -29,6 +31,7 @@ void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage2Opened(out);
   Stage3Opened(out);
   Stage4Opened(out);
+  Stage5Opened(out);
   Stage6Opened(out);
   Stage7Opened(out);
   Stage7EndingsOpened(out);

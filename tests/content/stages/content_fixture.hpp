@@ -144,6 +144,16 @@ class ContentTest : public ::testing::Test {
   game::SceneGameController* holder() const {
     return world.FindWithTag("SceneManager")->GetComponent<game::SceneGameController>();
   }
+  // Skips whatever conversations are open, and those their ends open, until the window is free.
+  void EndTalks() {
+    GameObject* sm = world.FindWithTag("SceneManager");
+    auto* stage = sm ? sm->GetComponent<game::StageBase>() : nullptr;
+    for (int i = 0; stage && i < 8; ++i) {
+      RunFor(1.5);  // past the window's fade-in, and the end's hook
+      if (!stage->conversationOpen()) break;
+      stage->OnButtonSkipClicked();
+    }
+  }
   std::vector<std::string> Names(const std::string& ev, const std::string& key = "name") {
     std::vector<std::string> out;
     for (auto& e : world.events().Of(ev)) out.push_back(e.value(key, std::string()));

@@ -36,14 +36,6 @@ class Stage4Test : public ContentTest {
     world.events().Clear();
   }
 
-  // Skips whatever conversations are open, and those their ends open, until the window is free.
-  void EndTalks() {
-    for (int i = 0; i < 8; ++i) {
-      RunFor(1.5);  // past the window's fade-in, and the end's hook
-      if (!stage()->conversationOpen()) break;
-      stage()->OnButtonSkipClicked();
-    }
-  }
 
   Stage4* stage() const {
     auto* sm = world.FindWithTag("SceneManager");

@@ -27,14 +27,6 @@ class Stage6Test : public ShippedStageTest<Stage6> {
     world.events().Clear();
   }
 
-  // Skips whatever conversations are open, and those their ends open, until the window is free.
-  void EndTalks() {
-    for (int i = 0; i < 8; ++i) {
-      RunFor(1.5);
-      if (!stage()->conversationOpen()) break;
-      stage()->OnButtonSkipClicked();
-    }
-  }
   GameObject* Ground(int index) {
     GameObject* room = Visit(S::Scene01, &GlobalData::Map_Ground, index);
     RunFor(1.0);
