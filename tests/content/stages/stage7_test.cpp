@@ -49,15 +49,6 @@ class Stage7Test : public ContentTest {
     if (normalEnd) pp->SetInt("Normal_End", 1, 1);
   }
 
-  // Skips whatever conversations are open, and those their ends open, until the window is free.
-  void EndTalks() {
-    for (int i = 0; i < 10; ++i) {
-      RunFor(1.5);
-      if (!stage()->conversationOpen()) break;
-      stage()->OnButtonSkipClicked();
-    }
-  }
-
   Stage7* stage() const {
     auto* sm = world.FindWithTag("SceneManager");
     return sm ? sm->GetComponent<Stage7>() : nullptr;
