@@ -107,8 +107,8 @@ namespace {
 // What the headless driver does: a fresh world on the fixture assets, PlayTestStage, then taps
 // and messages by object name.
 TEST(DriverEntryTest, PlayTestStagePlaysTheConversationsByName) {
-  engine::WorldConfig config = StageTest::Config();
-  engine::World world(config);
+  test_support::TempSave save("hs_stage");
+  engine::World world(StageTest::Config(save.path()));
   game::PlayTestStage(world);
   auto run = [&](double s) {
     double end = world.time() + s;
@@ -129,8 +129,6 @@ TEST(DriverEntryTest, PlayTestStagePlaysTheConversationsByName) {
   run(2.6);
   EXPECT_EQ(world.events().Of("notice").back()["index"], "61");
   game::StageRegistry::Clear();
-  std::error_code ec;
-  std::filesystem::remove(config.savePath, ec);
 }
 
 }  // namespace

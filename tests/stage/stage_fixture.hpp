@@ -21,6 +21,7 @@
 #include "stage/script_set.hpp"
 #include "stage/test_stage.hpp"
 #include "stage/views/bottom_view_controller.hpp"
+#include "support/temp_save.hpp"
 
 namespace stage_test {
 
@@ -35,31 +36,18 @@ inline std::string FixtureAssets() {
 // test has its own save file. Load() plays "SceneGame" as stage 1.
 class StageTest : public ::testing::Test {
  public:
-  StageTest() : world(Config()) {
+  StageTest() : world(Config(save.path())) {
     managers = game::BuildManagerObject(world);
     world.DontDestroyOnLoad(managers);
     game::RegisterTestStage(world);
     video = game::testkit::ScriptedRewardedVideo::Install(world);
   }
-  ~StageTest() override {
-    game::StageRegistry::Clear();
-    RemoveSave(world.config().savePath);
-  }
-  // The file and its backup: a later run that gets the same process id must start empty.
-  static void RemoveSave(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    std::filesystem::remove(path + ".bak", ec);
-  }
+  ~StageTest() override { game::StageRegistry::Clear(); }
 
-  static engine::WorldConfig Config() {
-    static std::atomic<int> counter{0};
+  static engine::WorldConfig Config(const std::string& savePath) {
     engine::WorldConfig c;
     c.assetsRoot = FixtureAssets();
-    c.savePath = (std::filesystem::temp_directory_path() /
-                  ("hs_stage_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
-                     .string();
-    RemoveSave(c.savePath);
+    c.savePath = savePath;
     return c;
   }
 
@@ -128,6 +116,7 @@ class StageTest : public ::testing::Test {
   }
   const std::string& Typing() { return holder()->lb_Typing->text; }
 
+  test_support::TempSave save{"hs_stage"};  // outlives the world, which saves as it goes
   engine::World world;
   GameObject* managers = nullptr;
   game::testkit::ScriptedRewardedVideo* video = nullptr;

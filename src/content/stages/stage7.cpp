@@ -209,7 +209,7 @@ void Stage7::Scene01_bg25(GameObject* obj) {
 }
 
 void Stage7::Scene01_bg26(GameObject* obj) {
-  if (!isTrueEndRoute || isLegGiven) return;
+  if (!isTrueEndRoute || isFuckedObokosamaBG26) return;
   GameObject* monster = PlaceNew(goObokosamaBg26, kObokosamaBg26, Middle());
   if (auto* room = ScriptOf<bg26>(obj, "SetupRoomScene01 bg26")) SetDepth(room->oButtonGoBack.get(), 5);
   OnTap(monster, &Stage7::TapMonsterBg26);
@@ -292,7 +292,7 @@ void Stage7::TapMonsterBg26() {
     return;
   }
   if (Selected() != ItemKind::ItemLeg) return;
-  isLegGiven = true;
+  isFuckedObokosamaBG26 = true;
   Talk("11");
   if (auto* bar = goItemBarController.get()) {
     bar->RemoveItem(ItemKind::ItemLeg);

@@ -45,7 +45,7 @@ class Stage7 : public Stage7Endings {
   bool isUseMirrorPiece = false;  // the piece was held to the stomach
   bool isObokoDisApper = false;   // the monster of bg26 has vanished
   bool isBG24Gone = false;        // the dead person of bg24 has been tapped once
-  bool isLegGiven = false;        // the leg went to the monster of bg26
+  bool isFuckedObokosamaBG26 = false;  // the leg went to the monster of bg26
   bool isBookTaken = false;       // the book was taken in this play, by either offer
   // The room scripts of the last set-ups of bg23 and bg25; empty once those rooms have gone.
   engine::Ref<bg23> c23;

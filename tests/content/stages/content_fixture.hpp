@@ -19,6 +19,7 @@
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 #include "stage/views/bottom_view_controller.hpp"
+#include "support/temp_save.hpp"
 
 namespace content_test {
 
@@ -103,31 +104,18 @@ inline void RegisterProbeRooms(engine::World& world) {
 // own save file, and no stage stays registered after it.
 class ContentTest : public ::testing::Test {
  public:
-  explicit ContentTest(std::string assets) : world(Config(std::move(assets))) {
+  explicit ContentTest(std::string assets) : world(Config(std::move(assets), save.path())) {
     managers = game::BuildManagerObject(world);
     world.DontDestroyOnLoad(managers);
     game::RegisterFoundationTemplates(world);
     game::RegisterSceneGame(world);
   }
-  ~ContentTest() override {
-    game::StageRegistry::Clear();
-    RemoveSave(world.config().savePath);
-  }
-  // The file and its backup: a later run that gets the same process id must start empty.
-  static void RemoveSave(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    std::filesystem::remove(path + ".bak", ec);
-  }
+  ~ContentTest() override { game::StageRegistry::Clear(); }
 
-  static engine::WorldConfig Config(std::string assets) {
-    static std::atomic<int> counter{0};
+  static engine::WorldConfig Config(std::string assets, const std::string& savePath) {
     engine::WorldConfig c;
     c.assetsRoot = std::move(assets);
-    c.savePath = (std::filesystem::temp_directory_path() /
-                  ("hs_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json"))
-                     .string();
-    RemoveSave(c.savePath);
+    c.savePath = savePath;
     return c;
   }
 
@@ -166,6 +154,7 @@ class ContentTest : public ::testing::Test {
     return false;
   }
 
+  test_support::TempSave save{"hs_content"};  // outlives the world, which saves as it goes
   engine::World world;
   GameObject* managers = nullptr;
 };
