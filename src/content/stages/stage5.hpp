@@ -117,10 +117,9 @@ class Stage5 : public StageFrame {
   bool leavingForTitle_ = false;
 };
 
-// The girl, her rope, the stone, the shard of the mirror and the bad end's logo.
+// The girl, her rope, the stone and the bad end's logo (the mirror's shard is the frame's).
 inline constexpr const char* kGirlTemplate = "Prefabs/Stage/GirlBg28";
 inline constexpr const char* kStoneTemplate = "Prefabs/Stage/StoneBg27";
-inline constexpr const char* kMirrorPieceTemplate = "Prefabs/Stage/MirrorPieceBg23";
 inline constexpr const char* kBadEndLogoTemplate = "Prefabs/Stage/BadEndLogo";
 
 void RegisterStage5(engine::World& world);

@@ -28,10 +28,6 @@ void RegisterStage5(engine::World& world) {
   });
   world.RegisterTemplate(kStoneTemplate,
                          [](GameObject& root) { PlacedSprite(root, kAtlas, "bg27_stone", -140, -300, 120, 90, 15); });
-  // The shard lies where the mirror broke.
-  world.RegisterTemplate(kMirrorPieceTemplate, [](GameObject& root) {
-    PlacedSprite(root, kAtlas, "bg23_mirror_piece", 60, -220, 110, 110, 15);
-  });
   // The logo fades in by itself and takes the tap that ends the night.
   world.RegisterTemplate(kBadEndLogoTemplate, [](GameObject& root) {
     PlacedSprite(root, kAtlas, "badend_logo", 0, 0, 560, 240, 320)->SetAlpha(0);

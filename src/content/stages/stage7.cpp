@@ -301,7 +301,7 @@ void Stage7::TapMonsterBg26() {
   Arrows(false, false);
 }
 
-void Stage7::SetupMirrorPiece() { OnTap(PlaceNew(goMirrorPiece, kMirrorPiece, Middle()), &Stage7::getItemPiece); }
+void Stage7::SetupMirrorPiece() { OnTap(PlaceNew(goMirrorPiece, kMirrorPieceTemplate, Middle()), &Stage7::getItemPiece); }
 
 void Stage7::getItemPiece() {
   ShowConversationAtIndex("17");

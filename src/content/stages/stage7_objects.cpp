@@ -103,7 +103,6 @@ void RegisterObjects(engine::World& world) {
     Picture(root, {"obokosama_bg26", 0, 120, 360, 520, 3, true});
     Part(root, "KiraKira", "kirakira", 4, 360, 520, false);
   });
-  Plain(world, kMirrorPiece, {"mirror_piece", -160, -230, 100, 100, 20, true});
   world.RegisterTemplate(kIbukuro, [](GameObject& root) {
     Picture(root, {"stage7_ibukuro", 0, 40, 420, 420, 14, true});
     Part(root, "Sprite1", "ibukuro_close", 15, 420, 420, true);

@@ -20,7 +20,6 @@ inline constexpr const char* kYumihiki = "Prefabs/Stage/Stage7_Yumihiki";
 inline constexpr const char* kKuchiyose = "Prefabs/Stage/TrueEnd_Kuchiyose";
 inline constexpr const char* kDeadPerson = "Prefabs/Stage/Stage7_DeadPerson";
 inline constexpr const char* kObokosamaBg26 = "Prefabs/Stage/ObokosamaBg26";  // child "KiraKira", the glitter
-inline constexpr const char* kMirrorPiece = "Prefabs/Stage/MirrorPieceBg23";
 inline constexpr const char* kIbukuro = "Prefabs/Stage/Stage7_Ibukuro";  // "Sprite1", "Sprite2", "Sprite2/Leg"
 inline constexpr const char* kSandou = "Prefabs/BG/bg_event_sandou";
 inline constexpr const char* kBg29 = "Prefabs/BG/bg29";

@@ -263,6 +263,15 @@ void RegisterStageFrame(engine::World& world) {
                             "kaijyou", "gishi", "katya", "giii"})
     house.emplace_back(sound, 1.0);
   for (int stage : {1, 2, 3}) RegisterStageAudio(world, stage, house);
+  world.RegisterTemplate(kMirrorPieceTemplate, [](GameObject& root) {
+    auto* shard = root.AddComponent<engine::Texture>();
+    shard->SetTexture("Stage7/mirror_piece");
+    shard->width = 100;
+    shard->height = 100;
+    shard->depth = 20;
+    root.localPosition = {-160, -230, 0};
+    root.AddComponent<engine::BoxCollider>();
+  });
 }
 
 void RegisterStageAudio(engine::World& world, int stage, const std::vector<std::pair<std::string, double>>& own) {

@@ -185,6 +185,9 @@ class StageFrame : public StageBase {
 engine::Sprite* PlacedSprite(engine::GameObject& root, const char* atlas, const char* sprite, float x, float y, float w,
                              float h, int depth);
 
+// The shard of bg23's broken mirror, lying where it fell: stages 5 and 7 both place it.
+inline constexpr const char* kMirrorPieceTemplate = "Prefabs/Stage/MirrorPieceBg23";
+
 // The indices the frame opens for every stage (profile cards, the hot-spring talk).
 void StageFrameOpened(std::vector<OpenedIndex>& out);
 
