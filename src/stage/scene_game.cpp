@@ -65,7 +65,7 @@ void RegisterStageTemplates(World& world) {
   // The plain full-screen texture: fade textures, front images, the red pulse. No collider, so a
   // transparent copy left behind never catches taps.
   world.RegisterTemplate(kTextureTemplate, [](GameObject& root) { FullScreenTexture(root); });
-  world.RegisterTemplate("PrefabsCommon/TextureWhite", [](GameObject& root) {
+  world.RegisterTemplate(kTextureWhiteTemplate, [](GameObject& root) {
     FullScreenTexture(root)->SetTexture("BG/white");
   });
   // The gauge-over overlay blocks taps for its six seconds.
@@ -81,7 +81,7 @@ void RegisterStageTemplates(World& world) {
   });
   // The scripted monster: its own alpha and scale tweens, off until the engine turns them on. The
   // alpha tween outlasts half of the scale tween, so the screen is dark before the monster goes.
-  world.RegisterTemplate("Prefabs/GameScene/Obokosama", [](GameObject& root) {
+  world.RegisterTemplate(kObokosamaTemplate, [](GameObject& root) {
     AddSprite(&root, "Atlas_Monster", "obokosama", 300, 500, 700);
     auto* alpha = root.AddComponent<engine::TweenAlpha>();
     alpha->from = 1;
@@ -94,7 +94,7 @@ void RegisterStageTemplates(World& world) {
     scale->duration = 2.0f;
     scale->SetEnabled(false);
   });
-  world.RegisterTemplate("Prefabs/GameScene/ObokosamaEffect", [](GameObject& root) {
+  world.RegisterTemplate(kObokosamaEffectTemplate, [](GameObject& root) {
     AddSprite(&root, "Atlas_Monster", "obokosama_effect", 299, kScreenW, kScreenH);
   });
   world.RegisterTemplate("PrefabsCommon/DlPleasePopUp", [](GameObject& root) {

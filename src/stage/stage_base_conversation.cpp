@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "foundation/helpers.hpp"
 #include "stage/bars/item_bar_controller.hpp"
+#include "stage/scene_game.hpp"
 #include "stage/stage_base.hpp"
 #include "stage/stage_ui.hpp"
 #include "stage/views/bottom_view_controller.hpp"
@@ -268,7 +269,7 @@ void StageBase::StartFadeEffect(const Row& row, bool white) {
   } else {
     texture = mTextureFadeOut.get();
     if (!texture) {
-      texture = MyLib::MyMethod::setInstantiate("PrefabsCommon/TextureWhite");
+      texture = MyLib::MyMethod::setInstantiate(kTextureWhiteTemplate);
       if (texture) {
         MyLib::MyMethod::setParrent(texture, holder->goTopObj.get());
         ui::SetAlpha(texture, 0);

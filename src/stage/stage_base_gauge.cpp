@@ -8,6 +8,7 @@
 #include "screens/game_over_view_controller.hpp"
 #include "stage/bars/timer_progress_bar_controller.hpp"
 #include "stage/rewarded_video.hpp"
+#include "stage/scene_game.hpp"
 #include "stage/stage_base.hpp"
 #include "stage/stage_ui.hpp"
 #include "stage/views/bottom_view_controller.hpp"
@@ -166,7 +167,7 @@ void StageBase::ShowObokosama() { CallRandomObokosama(); }
 void StageBase::ObokosamaApper(std::optional<std::string> next) {
   auto* holder = mSceneGameController.get();
   if (!holder) return;
-  if (!goObokosama) goObokosama = Place("Prefabs/GameScene/Obokosama", holder->goTopObj.get(), true);
+  if (!goObokosama) goObokosama = Place(kObokosamaTemplate, holder->goTopObj.get(), true);
   GameObject* monster = goObokosama.get();
   if (!monster) return;
   auto* alpha = monster->GetComponent<TweenAlpha>();
@@ -177,7 +178,7 @@ void StageBase::ObokosamaApper(std::optional<std::string> next) {
   if (alpha) alpha->AddOnFinished(Guarded([this, next] { ObokosamaApperFinish(next); }));
   if (auto* cam = goCamera.get())
     engine::tweening::ShakePosition(cam->gameObject(), {0.02f, 0, 0}, alpha ? alpha->duration : 0.f);
-  goObokosamaEffect = Place("Prefabs/GameScene/ObokosamaEffect", holder->goTopObj.get());
+  goObokosamaEffect = Place(kObokosamaEffectTemplate, holder->goTopObj.get());
   Wait(scale ? scale->duration / 2 : 0.f, [this] {
     auto* h = mSceneGameController.get();
     GameObject* texture = NewFadeTexture(h && h->goTopPanel ? h->goTopPanel->gameObject() : nullptr, 0);

@@ -188,6 +188,6 @@ void BuildKarakuriBox(GameObject& root) {
 
 }  // namespace
 
-void RegisterKarakuriBox(engine::World& world) { world.RegisterTemplate(kKarakuriBoxTemplate, BuildKarakuriBox); }
+void RegisterKarakuriBox(engine::World& world) { world.RegisterTemplate(kKarakuriBoxPrefab, BuildKarakuriBox); }
 
 }  // namespace game

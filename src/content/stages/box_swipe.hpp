@@ -57,8 +57,6 @@ class BoxSwipe : public engine::Component {
   std::vector<Move> moves_;
 };
 
-inline constexpr const char* kKarakuriBoxTemplate = "Prefabs/Stage/KarakuriBox";
-
 // The box view with its sliding parts, their swipe areas and the puzzle on its root.
 void RegisterKarakuriBox(engine::World& world);
 

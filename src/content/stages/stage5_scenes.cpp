@@ -5,6 +5,7 @@
 #include "engine/tween/tweening.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/world.hpp"
+#include "stage/scene_game.hpp"
 #include "stage/scene_game_controller.hpp"
 #include "stage/stage_ui.hpp"
 #include "stage/views/bottom_view_controller.hpp"
@@ -38,12 +39,12 @@ void Stage5::CustomFunc12() {
   Wait(1.0f, [self] {
     auto* s = self.get();
     if (!s) return;
-    if (GameObject* monster = MyLib::MyMethod::setInstantiate("Prefabs/GameScene/Obokosama")) {
+    if (GameObject* monster = MyLib::MyMethod::setInstantiate(kObokosamaTemplate)) {
       if (auto* scale = ScaleTween(monster)) scale->SetEnabled(false);
       MyLib::MyMethod::setParrent(monster, s->Layer(false), monster->localScale, {15, 0, 0});
       s->goObokosama = monster;
     } else {
-      s->Missing("CustomFunc12", "Prefabs/GameScene/Obokosama");
+      s->Missing("CustomFunc12", kObokosamaTemplate);
     }
     s->bBGMChangeFlg = true;
     s->index = "14";
@@ -65,7 +66,7 @@ void Stage5::CustomFunc14() {
   }
   Invoke("ObokosasaSE", 1.5);
   DelPlaced(goObokosamaEffect);
-  goObokosamaEffect = MyLib::MyMethod::setInstantiate("Prefabs/GameScene/ObokosamaEffect");
+  goObokosamaEffect = MyLib::MyMethod::setInstantiate(kObokosamaEffectTemplate);
   if (GameObject* effect = goObokosamaEffect.get()) MyLib::MyMethod::setParrent(effect, Layer(false));
   // Without the monster there is nothing to come closer, and nothing to go black over.
   if (!scale) return;

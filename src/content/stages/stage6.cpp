@@ -12,6 +12,7 @@
 #include "engine/ui/ui_root.hpp"
 #include "engine/world.hpp"
 #include "foundation/game_const.hpp"
+#include "stage/scene_game.hpp"
 #include "stage/scene_game_controller.hpp"
 #include "stage/script_set.hpp"
 #include "stage/stage_ui.hpp"

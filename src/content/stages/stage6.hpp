@@ -11,10 +11,8 @@ namespace game {
 
 class bg11;
 
-// The creature over bg12 and the pictures of the stage's monster.
+// The creature over bg12 and the blood over the screen (the monster is the game scene's).
 inline constexpr const char* kStage6ObokoTemplate = "Prefabs/Stage/Stage6_Oboko";
-inline constexpr const char* kObokosamaTemplate = "Prefabs/GameScene/Obokosama";
-inline constexpr const char* kObokosamaEffectTemplate = "Prefabs/GameScene/ObokosamaEffect";
 inline constexpr const char* kGuageOverBloodTemplate = "PrefabsCommon/GuageOverBlood";
 
 // The sixth night, begun again on the secret floor: a hiding place in the closet of bg11, the

@@ -6,6 +6,7 @@
 #include "engine/ui/widget.hpp"
 #include "foundation/game_const.hpp"
 #include "foundation/pp_manager.hpp"
+#include "stage/scene_game.hpp"
 #include "stage/scene_game_controller.hpp"
 #include "stage/stage_ui.hpp"
 
@@ -214,9 +215,9 @@ void Stage7Endings::TakeTrueEndTap() {
 
 void Stage7Endings::TrueEndLogoTapped() {
   if (goWhite || isEDLastStart) return;
-  GameObject* white = PlaceObject(goWhite, kWhiteTemplate, MiddleLayer("ShowLogo"));
+  GameObject* white = PlaceObject(goWhite, kTextureWhiteTemplate, MiddleLayer("ShowLogo"));
   if (!white) {
-    Missing("ShowLogo", kWhiteTemplate);
+    Missing("ShowLogo", kTextureWhiteTemplate);
     return StartEDLast();
   }
   OverViews(white);

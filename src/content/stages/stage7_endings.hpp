@@ -18,7 +18,6 @@ class Stage7Endings : public StageFrame {
  public:
   static constexpr const char* kNormalEndTemplate = "Prefabs/ED/NormalEnd";
   static constexpr const char* kTrueEndTemplate = "Prefabs/ED/TrueEnd";
-  static constexpr const char* kWhiteTemplate = "PrefabsCommon/TextureWhite";
 
   std::string index = "1";      // the conversation CustomFunc00 reopens
   bool isTrueEndRoute = false;  // the table is "trueend"

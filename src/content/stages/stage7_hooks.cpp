@@ -1,4 +1,5 @@
 #include "content/rooms/bg25.hpp"
+#include "content/rooms/room_common.hpp"
 #include "content/stages/stage7.hpp"
 #include "content/stages/stage7_objects.hpp"
 #include "engine/audio.hpp"
@@ -7,6 +8,7 @@
 #include "engine/ui/widget.hpp"
 #include "engine/world.hpp"
 #include "stage/bars/timer_progress_bar_controller.hpp"
+#include "stage/scene_game.hpp"
 #include "stage/stage_ui.hpp"
 #include "stage/views/bottom_view_controller.hpp"
 
@@ -92,7 +94,7 @@ void Stage7::CustomFunc08() {
     if (!s || !m) return;
     if (auto* t = moveRef.get()) s->world().Destroy(t);
     if (auto* grow = m->GetComponent<engine::TweenScale>()) grow->PlayForward();
-    s->PlaceNew(s->goObokosamaEffect, kObokosamaEffect, s->Middle(), true, 10);
+    s->PlaceNew(s->goObokosamaEffect, kObokosamaEffectTemplate, s->Middle(), true, 10);
   });
   move->ResetToBeginning();
   move->PlayForward();
@@ -142,7 +144,7 @@ void Stage7::CustomFunc13() {
 
 void Stage7::CustomFunc14() {
   if (auto* cam = goCamera.get()) engine::tweening::ShakePosition(cam->gameObject(), {0.05f, 0, 0}, 1.0f);
-  FadeInTexture(kWhite, 1.0f);
+  FadeInTexture(kTextureWhiteTemplate, 1.0f);
 }
 
 void Stage7::CustomFunc15() {
@@ -186,7 +188,7 @@ void Stage7::CustomFunc20() {
   if (mTextureFadeOut) return;
   DelArrow();
   DelStage7_Masumi();
-  FadeInTexture(kWhite, 0.2f);
+  FadeInTexture(kTextureWhiteTemplate, 0.2f);
   PlaySE("hamaya");
   Wait(0.2f, [this] {
     Wait(1.5f, [this] {
@@ -218,7 +220,7 @@ void Stage7::CustomFunc24() {
   }
   PlaySE("seni");
   Wait(2.0f, [this] {
-    PlaceNew(mTextureFadeOut2, kDark, Middle());
+    PlaceNew(mTextureFadeOut2, room::kTextureTemplate, Middle());
     Talk("18");
     if (auto* bottom = Bottom("CustomFunc24")) bottom->ShowConversationView();
   });

@@ -11,7 +11,6 @@ inline constexpr const char* kMasumiBound = "Prefabs/Stage/Stage7_Masumi_2";  //
 inline constexpr const char* kDoor = "Prefabs/Stage/DoorBg25";
 inline constexpr const char* kGareki = "Prefabs/Stage/Stage7_Gareki";
 inline constexpr const char* kObokosamaEnd = "Prefabs/GameScene/Obokosama_End";
-inline constexpr const char* kObokosamaEffect = "Prefabs/GameScene/ObokosamaEffect";
 inline constexpr const char* kUwabami = "Prefabs/Stage/Stage7_Uwabami";
 inline constexpr const char* kTrueEndUwabami = "Prefabs/Stage/TrueEnd_Uwabami";
 inline constexpr const char* kJouhatsu = "Prefabs/Stage/Stage7_Jouhatsu";
@@ -23,8 +22,6 @@ inline constexpr const char* kObokosamaBg26 = "Prefabs/Stage/ObokosamaBg26";  //
 inline constexpr const char* kIbukuro = "Prefabs/Stage/Stage7_Ibukuro";  // "Sprite1", "Sprite2", "Sprite2/Leg"
 inline constexpr const char* kSandou = "Prefabs/BG/bg_event_sandou";
 inline constexpr const char* kBg29 = "Prefabs/BG/bg29";
-inline constexpr const char* kWhite = "PrefabsCommon/TextureWhite";
-inline constexpr const char* kDark = "Prefabs/BG/Texture";
 
 // The templates above that the game scene does not bring itself.
 void RegisterObjects(engine::World& world);
