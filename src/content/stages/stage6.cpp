@@ -381,14 +381,7 @@ void RegisterStage6(engine::World& world) {
   RegisterStageAudio(world, Stage6::kStage, sounds);
   // The creature hunched over its meal, rocking as it feeds; a tap on it is the stage's to bind.
   world.RegisterTemplate(kStage6ObokoTemplate, [](GameObject& root) {
-    auto* picture = root.AddComponent<engine::Sprite>();
-    picture->atlas = "Atlas_Stage6";
-    picture->spriteName = "bg12_oboko";
-    picture->depth = 15;
-    picture->width = 360;
-    picture->height = 300;
-    root.localPosition = {40, -260, 0};
-    root.AddComponent<engine::BoxCollider>();
+    PlacedSprite(root, "Atlas_Stage6", "bg12_oboko", 40, -260, 360, 300, 15);
     auto* rock = root.AddComponent<engine::TweenPosition>();
     rock->from = root.localPosition;
     rock->to = {40, -248, 0};
