@@ -40,11 +40,15 @@ bool ReadFile(const fs::path& path, std::string& text) {
   return !file.bad();
 }
 
-// A stored value as text ("" when absent), whatever its type.
-std::string SavedValue(const std::string& saveText, const std::string& key) {
+// The stored values of a save file's text; empty when it holds none.
+nlohmann::json SavedValues(const std::string& saveText) {
   auto save = nlohmann::json::parse(saveText, nullptr, false);
-  if (!save.is_object() || !save.contains("values") || !save["values"].is_object()) return "";
-  auto& values = save["values"];
+  if (!save.is_object() || !save.contains("values") || !save["values"].is_object()) return nlohmann::json::object();
+  return save["values"];
+}
+
+// One stored value as text ("" when absent), whatever its type.
+std::string SavedValue(const nlohmann::json& values, const std::string& key) {
   auto entry = values.find(key);
   if (entry == values.end() || !entry->is_object() || entry->empty()) return "";
   const auto& value = entry->begin().value();
@@ -174,7 +178,7 @@ std::vector<std::string> CheckWalkthroughRun(int stage, const std::string& event
 
   // The last stage opens nothing after it, so its clear leaves the save as it was.
   if (stage < 7) {
-    std::string list = SavedValue(saveText, game::GameConst::User_Stage_Clear);
+    std::string list = SavedValue(SavedValues(saveText), game::GameConst::User_Stage_Clear);
     std::vector<std::string> flags;
     std::stringstream parts(list);
     for (std::string flag; std::getline(parts, flag, ':');) flags.push_back(flag);
@@ -198,8 +202,9 @@ std::vector<std::string> CheckWalkthroughExpectations(const WalkthroughHeader& h
   for (const auto& [scene, count] : header.loads)
     if (loads[scene] != count)
       failures.push_back(scene + " loaded " + std::to_string(loads[scene]) + " times, not " + std::to_string(count));
+  const nlohmann::json values = SavedValues(saveText);
   for (const auto& [key, value] : header.saved) {
-    std::string found = SavedValue(saveText, key);
+    std::string found = SavedValue(values, key);
     if (found != value) failures.push_back("the save data holds " + key + " = \"" + found + "\", not \"" + value + "\"");
   }
   for (int stage : header.clears)
