@@ -298,7 +298,8 @@ int CheckContentCommand(const Options& options, std::ostream& out) {
   config.headless = true;
   engine::World world(config);
   RegisterScenes(world);
-  game::ContentSources sources{world.resources().root(), game::OpenedIndices(), game::TablesNotYetWritten(), {}};
+  game::ContentSources sources{world.resources().root(), game::OpenedIndices(), game::TablesNotYetWritten(), {},
+                               game::RoomLayouts()};
   // The gallery's story players, built where nothing starts them.
   engine::GameObject* stories = world.CreateObject("ContentCheckStories");
   stories->SetActive(false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -152,7 +151,8 @@ class Checker {
     for (const auto& [name, story] : sources_.stories)
       if (!tables_.count(name)) Find(name + ".csv: missing; a gallery story plays it");
     CheckOpened();
-    CheckRoomTemplates();
+    CheckRoomLayouts();
+    CheckTemplatesWithoutLayout();
     if (scratch_) world_.Destroy(scratch_);
     return std::move(report_);
   }
@@ -312,7 +312,14 @@ class Checker {
     const auto& later = sources_.notYetWritten;
     std::set<std::string> skippedTables, staleListed;
     int skipped = 0;
-    for (const auto& o : sources_.opened) {
+    std::vector<OpenedIndex> opened = sources_.opened;
+    // A room part's taps show its notice.
+    for (const auto& layout : sources_.rooms)
+      for (room::Parts parts : {layout.shared, layout.own})
+        for (const auto& part : parts)
+          if (*part.notice)
+            opened.push_back({"Common", part.notice, std::string("Prefabs/BG/") + layout.room + " " + part.name});
+    for (const auto& o : opened) {
       bool notYet = std::find(later.begin(), later.end(), o.table) != later.end();
       auto it = tables_.find(o.table);
       if (it == tables_.end()) {
@@ -337,17 +344,33 @@ class Checker {
     }
   }
 
-  // The rooms' own pictures: every sprite and texture of every room template is in the art manifest.
-  void CheckRoomTemplates() {
-    std::vector<std::string> rooms = {"bgBlack"};
-    for (int n = 0; n < 100; ++n) {
-      char room[8];
-      std::snprintf(room, sizeof room, "bg%02d", n);
-      rooms.push_back(room);
+  // The rooms' own pictures: each room's base picture and every sprite of its layout are in the
+  // art manifest. Findings name the part as the room's copy does.
+  void CheckRoomLayouts() {
+    for (const auto& layout : sources_.rooms) {
+      std::string path = std::string("Prefabs/BG/") + layout.room, copy = std::string(layout.room) + "(Clone)";
+      if (!world_.resources().LoadTexture(std::string("BG/") + layout.room))
+        Find(path + " " + copy + " texture: names no picture of the art manifest");
+      for (room::Parts parts : {layout.shared, layout.own})
+        for (const auto& part : parts) {
+          if (part.kind != room::Kind::Sprite || !*part.sprite || world_.resources().HasSprite(part.atlas, part.sprite))
+            continue;
+          Find(path + " " + copy + "/" + part.name + " sprite " + part.atlas + " " + part.sprite +
+               ": not in the art manifest");
+        }
     }
+  }
+
+  // A template under the rooms' names that no layout describes (a stage's full-screen scene, as
+  // bg29) is proven as it is built: every sprite and texture of it in the art manifest.
+  void CheckTemplatesWithoutLayout() {
+    std::set<std::string> laid;
+    for (const auto& layout : sources_.rooms) laid.insert(layout.room);
+    std::vector<std::string> rooms = {"bgBlack"};
+    for (int n = 0; n < 100; ++n) rooms.push_back((n < 10 ? "bg0" : "bg") + std::to_string(n));
     for (const auto& room : rooms) {
       std::string path = "Prefabs/BG/" + room;
-      if (!world_.HasTemplate(path)) continue;
+      if (laid.count(room) || !world_.HasTemplate(path)) continue;
       auto* instance = world_.Instantiate(path);
       if (!instance) continue;
       for (auto* sprite : instance->GetComponentsInChildren<engine::Sprite>(true)) {

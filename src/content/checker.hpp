@@ -37,6 +37,8 @@ struct ContentSources {
   std::vector<OpenedIndex> opened;        // every index that code opens
   std::vector<std::string> notYetWritten; // tables whose opened indices are let pass
   std::map<std::string, StoryTable> stories = {};  // by table name ("Stage10000")
+  // The rooms' layouts: their pictures must be in the art manifest, their notices in "Common".
+  std::vector<room::Layout> rooms = {};
 };
 
 struct ContentReport {

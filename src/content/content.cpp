@@ -18,4 +18,12 @@ std::vector<OpenedIndex> OpenedIndices() {
   return out;
 }
 
+std::vector<room::Layout> RoomLayouts() {
+  std::vector<room::Layout> out;
+  RoomsInsideLayouts(out);
+  RoomsOutsideLayouts(out);
+  RoomsSecretLayouts(out);
+  return out;
+}
+
 }  // namespace game

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "content/rooms/room_layout.hpp"
+
 namespace engine {
 class World;
 }
@@ -21,15 +23,20 @@ struct OpenedIndex {
 void RegisterContent(engine::World& world);
 // Every index that the stage and room scripts open.
 std::vector<OpenedIndex> OpenedIndices();
+// Every room template's layout (bgBlack's too, which comes with stage 3).
+std::vector<room::Layout> RoomLayouts();
 
 // Each group of scripts registers itself and declares what it opens.
 void RegisterStages(engine::World& world);
 void StagesOpened(std::vector<OpenedIndex>& out);
 void RegisterRoomsInside(engine::World& world);  // second and third floor, ground floor
 void RoomsInsideOpened(std::vector<OpenedIndex>& out);
+void RoomsInsideLayouts(std::vector<room::Layout>& out);
 void RegisterRoomsOutside(engine::World& world);  // garden, hot spring, outside of the second floor
 void RoomsOutsideOpened(std::vector<OpenedIndex>& out);
+void RoomsOutsideLayouts(std::vector<room::Layout>& out);
 void RegisterRoomsSecret(engine::World& world);  // the secret floor
 void RoomsSecretOpened(std::vector<OpenedIndex>& out);
+void RoomsSecretLayouts(std::vector<room::Layout>& out);
 
 }  // namespace game

@@ -30,14 +30,18 @@ void Append(const fs::path& file, const std::string& line) {
   out << line << '\n';
 }
 
+using game::room::Kind;
+using game::room::Layout;
+using game::room::Part;
+
 game::ContentReport Check(const fs::path& dir, std::vector<OpenedIndex> opened,
-                          std::vector<std::string> notYet = {"Stage3"}) {
+                          std::vector<std::string> notYet = {"Stage3"}, std::vector<Layout> rooms = {}) {
   engine::WorldConfig config;
   config.assetsRoot = dir.string();
   config.headless = true;
   engine::World world(config);
   game::RegisterTestStage(world);
-  auto report = game::CheckContent(world, {dir.string(), std::move(opened), std::move(notYet)});
+  auto report = game::CheckContent(world, {dir.string(), std::move(opened), std::move(notYet), {}, std::move(rooms)});
   game::StageRegistry::Clear();
   return report;
 }
@@ -148,6 +152,54 @@ TEST(ContentChecker, RoomSpritesAndTheSoundListMustBeThere) {
   EXPECT_NE(all.find("sprite Atlas_GameUI arrow: not in the art manifest"), std::string::npos) << all;
   EXPECT_NE(all.find("Prefabs/BG/bg03 bg03(Clone) texture: names no picture"), std::string::npos) << all;
   EXPECT_NE(all.find("Stage1.csv:2 SoundEffect \"se_door\""), std::string::npos) << all;
+}
+
+// A room with a layout is proven from it, in place of its template: a sprite's art, the base
+// picture, the notice its taps show, of shared parts as well as the room's own. Each case lays
+// out one room over the test stage's plain one: the finding it must bring, or none.
+TEST(ContentChecker, RoomLayoutsNameOnlyArtAndNoticesThatExist) {
+  static const Part area61[] = {{"oTrigger", Kind::Area, "", "", 10, 0, 0, 100, 100, true, true, {}, "61"}};
+  static const Part area99[] = {{"oTrigger", Kind::Area, "", "", 10, 0, 0, 100, 100, true, false, {}, "99"}};
+  static const Part missingSprite[] = {
+      {"Go_Ahead", Kind::Holder, "", "", 0, 0, 0, 0, 0, false, false},
+      {"Go_Ahead/oButton", Kind::Sprite, "Atlas_GameUI", "arrow_none", 20, 0, -200, 96, 96, true, true},
+  };
+  // Holders and tap areas draw nothing, so they name no art; a sprite row may name none yet.
+  static const Part artless[] = {
+      {"Go_Ahead", Kind::Holder, "", "", 0, 0, 0, 0, 0, false, true},
+      {"oTrigger", Kind::Area, "", "", 10, 0, 0, 100, 100, true, true},
+      {"oBlank", Kind::Sprite, "Atlas_GameUI", "", 2, 0, 0, 100, 100, false, true},
+  };
+  struct Case {
+    const char* what;
+    Layout room;
+    std::string expected;  // empty: no finding
+  };
+  const std::vector<Case> cases = {
+      {"a notice the common table has", {"bg03", {}, area61}, ""},
+      {"a notice it has not",
+       {"bg03", {}, area99},
+       "Prefabs/BG/bg03 oTrigger opens Common \"99\": no such index in Common.csv"},
+      {"a shared part's notice", {"bg04", area99, {}}, "Prefabs/BG/bg04 oTrigger opens Common \"99\""},
+      {"a sprite the manifest lacks",
+       {"bg05", {}, missingSprite},
+       "Prefabs/BG/bg05 bg05(Clone)/Go_Ahead/oButton sprite Atlas_GameUI arrow_none: not in the art manifest"},
+      {"a shared sprite", {"bg06", missingSprite, {}}, "bg06(Clone)/Go_Ahead/oButton sprite Atlas_GameUI arrow_none"},
+      {"a room without its picture", {"bg99", {}, {}}, "Prefabs/BG/bg99 bg99(Clone) texture: names no picture"},
+      {"parts that draw no art", {"bg07", {}, artless}, ""},
+  };
+  for (const auto& k : cases) {
+    auto report = Check(FixtureCopy("layouts"), kOpened, {"Stage3"}, {k.room});
+    if (k.expected.empty()) {
+      EXPECT_TRUE(report.findings.empty()) << k.what << "\n" << Joined(report.findings);
+      continue;
+    }
+    if (report.findings.size() != 1) {
+      ADD_FAILURE() << k.what << ": one finding expected\n" << Joined(report.findings);
+      continue;
+    }
+    EXPECT_NE(report.findings[0].find(k.expected), std::string::npos) << k.what << ": " << report.findings[0];
+  }
 }
 
 }  // namespace

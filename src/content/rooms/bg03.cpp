@@ -9,10 +9,35 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-// Where the door rests when open: slid aside and narrowed; the closing tweens end at rest.
-constexpr engine::Vec3 kDoorOpenAt{150, 0, 0};
+
+using enum room::Kind;
+using enum GotoTarget;
+
+// The door stands open, slid aside, until a stage closes it.
+constexpr room::Part kParts[] = {
+    // name                     kind    atlas           sprite         depth    x     y    w    h  taps   shown   go
+    {"oDoor",                   Sprite, "Atlas_BG03",   "bg03_fusuma",     2, 150,    0, 300, 620, false, true},
+    {"oTrigger_S1_Door",        Area,   "",             "",               10,   0,    0, 300, 620, true,  false},
+    {"Go_Navigation",           Holder, "",             "",                0,   0,    0,   0,   0, false, true},
+    {"Go_Navigation/oButtonGo", Sprite, "Atlas_GameUI", "arrow_go",       20,   0, -200,  96,  96, true,  false,  Goto_Floor2_Outside},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg03> kFields[] = {
+    {"oTrigger_S1_Door", &bg03::oTrigger_S1_Door},
+    {"oDoor", &bg03::oDoor},
+    {"Go_Navigation/oButtonGo", &bg03::oButtonGo},
+};
+
+// Open, the door is also narrowed; the closing tweens end at rest.
 constexpr engine::Vec3 kDoorOpenScale{0.2f, 1, 1};
+
 }  // namespace
+
+const room::Layout& Bg03Layout() {
+  static constexpr room::Layout layout{"bg03", {}, kParts};
+  return layout;
+}
 
 void bg03::SetupAfterStage04() {
   if (room::StageNumber() > 3) SetupDoorOpen();
@@ -90,14 +115,12 @@ const engine::MethodTable& bg03::Methods() const {
 
 void RegisterBg03(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg03", [](GameObject& root) {
-    room::RoomRoot(root, "bg03");
-    // The door stands open until a stage closes it.
-    auto* doorSprite = engine::AddSpriteChild(root, "oDoor", "Atlas_BG03", "bg03_fusuma", 2, 300, 620);
-    GameObject* door = doorSprite->gameObject();
-    door->localPosition = kDoorOpenAt;
+    room::BuildLayout(root, Bg03Layout());
+    GameObject* door = root.Find("oDoor");
+    const engine::Vec3 openAt = door->localPosition;
     door->localScale = kDoorOpenScale;
     auto* slide = door->AddComponent<engine::TweenPosition>();
-    slide->from = kDoorOpenAt;
+    slide->from = openAt;
     slide->to = {};
     slide->duration = 0.6f;
     slide->SetEnabled(false);
@@ -107,13 +130,7 @@ void RegisterBg03(engine::World& world) {
     widen->duration = 0.6f;
     widen->SetEnabled(false);
     door->AddComponent<room::PlayTween>();
-    GameObject* trigger = room::AddTrigger(root, "oTrigger_S1_Door", 0, 0, 300, 620);
-    GameObject* arrows = root.world().CreateObject("Go_Navigation", &root);
-    GameObject* go = room::AddGoButton(*arrows, "oButtonGo", "arrow_go", GotoTarget::Goto_Floor2_Outside, 0, -200);
-    auto* script = root.AddComponent<bg03>();
-    script->oTrigger_S1_Door = trigger;
-    script->oDoor = door;
-    script->oButtonGo = go;
+    room::BindFields(*root.AddComponent<bg03>(), root, kFields);
   });
 }
 

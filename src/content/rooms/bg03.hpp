@@ -29,5 +29,7 @@ class bg03 : public ExtendedBehavior {
 };
 
 void RegisterBg03(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg03Layout();
 
 }  // namespace game

@@ -13,6 +13,42 @@ using engine::GameObject;
 
 namespace {
 
+using enum room::Kind;
+
+// The window's notice is set here too, so that a window no stage set up still says something.
+constexpr room::Part kParts[] = {
+    // name               kind    atlas          sprite         depth     x     y    w    h  taps   shown   go  notice
+    {"oWindow01",         Sprite, "Atlas_BG04",  "bg04_shoji1",     2,  -90,  250, 180, 360, false, true},
+    {"oWindow02",         Sprite, "Atlas_BG04",  "bg04_shoji2",     2,   90,  250, 180, 360, false, true},
+    {"oTrigger_WindowS1", Area,   "",            "",               10,    0,  250, 360, 360, true,  true,   {}, kWindowNotice},
+    {"o_Tmp",             Holder, "",            "",                0,    0,    0,   0,   0, false, true},
+    {"oTrigger_FoodS3",   Area,   "",            "",               10,    0, -150, 420, 220, true,  false},
+    {"oSprite_Box",       Sprite, "Atlas_BG04",  "bg04_item01",     3,  220, -330, 120,  90, false, true},
+    {"oTrigger_Box",      Area,   "",            "",               10,  220, -330, 140, 110, true,  true},
+    {"goKitan",           Sprite, "Atlas_Kitan", "kitan",          12, -220, -300,  80,  80, true,  false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg04> kFields[] = {
+    {"oTrigger_WindowS1", &bg04::oTrigger_WindowS1},
+    {"oWindow02", &bg04::oWindow02},
+    {"oWindow01", &bg04::oWindow01},
+    {"o_Tmp", &bg04::o_Tmp},
+    {"oTrigger_FoodS3", &bg04::oTrigger_FoodS3},
+    {"oTrigger_Box", &bg04::oTrigger_Box},
+    {"oSprite_Box", &bg04::oSprite_Box},
+    {"goKitan", &bg04::goKitan},
+};
+
+}  // namespace
+
+const room::Layout& Bg04Layout() {
+  static constexpr room::Layout layout{"bg04", {}, kParts};
+  return layout;
+}
+
+namespace {
+
 ButtonShowNotify* Notice(GameObject* trigger) { return trigger ? trigger->GetComponent<ButtonShowNotify>() : nullptr; }
 
 void Hide(GameObject* object) {
@@ -140,31 +176,10 @@ const engine::MethodTable& bg04::Methods() const {
 
 void RegisterBg04(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg04", [](GameObject& root) {
-    room::RoomRoot(root, "bg04");
-    auto& w = root.world();
-    GameObject* windowLeft = engine::AddSpriteChild(root, "oWindow01", "Atlas_BG04", "bg04_shoji1", 2, 180, 360)->gameObject();
-    windowLeft->localPosition = {-90, 250, 0};
-    GameObject* windowRight = engine::AddSpriteChild(root, "oWindow02", "Atlas_BG04", "bg04_shoji2", 2, 180, 360)->gameObject();
-    windowRight->localPosition = {90, 250, 0};
-    GameObject* window = room::AddTrigger(root, "oTrigger_WindowS1", 0, 250, 360, 360, true);
-    // The stages set the index too; it is here so that a window no stage set up still says something.
-    room::AddNotice(window, kWindowNotice);
-    GameObject* holder = w.CreateObject("o_Tmp", &root);
-    GameObject* food = room::AddTrigger(root, "oTrigger_FoodS3", 0, -150, 420, 220);
-    auto* box = engine::AddSpriteChild(root, "oSprite_Box", "Atlas_BG04", "bg04_item01", 3, 120, 90);
-    box->gameObject()->localPosition = {220, -330, 0};
-    GameObject* boxTrigger = room::AddTrigger(root, "oTrigger_Box", 220, -330, 140, 110, true);
-    GameObject* kitan = room::AddCollectible(root, "goKitan", -220, -300);
+    room::BuildLayout(root, Bg04Layout());
     auto* script = root.AddComponent<bg04>();
     script->TexturePrefabsRef = {room::kTextureTemplate};
-    script->oTrigger_WindowS1 = window;
-    script->oWindow02 = windowRight;
-    script->oWindow01 = windowLeft;
-    script->o_Tmp = holder;
-    script->oTrigger_FoodS3 = food;
-    script->oTrigger_Box = boxTrigger;
-    script->oSprite_Box = box;
-    script->goKitan = kitan;
+    room::BindFields(*script, root, kFields);
   });
 }
 

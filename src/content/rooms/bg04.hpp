@@ -52,5 +52,7 @@ class bg04 : public ExtendedBehavior {
 };
 
 void RegisterBg04(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg04Layout();
 
 }  // namespace game

@@ -13,6 +13,44 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+
+using enum room::Kind;
+
+// The futon's things (a pillow, a folded yukata) lie on it. The closet's sliding door "oDoor" is
+// closed, or open when tapped; tapping the open one closes it.
+constexpr room::Part kParts[] = {
+    // name                                kind    atlas           sprite           depth     x     y    w    h  taps   shown
+    {"Texture01",                          Sprite, "Atlas_BG05",   "bg05_makura",       3, -120, -260, 160,  90, false, true},
+    {"03",                                 Sprite, "Atlas_BG05",   "bg05_yukata",       3,  130, -300, 180, 110, false, true},
+    {"oTrigger_S1_Light",                  Area,   "",             "",                 10, -210,  120, 180, 300, true,  false},
+    {"oPanel01S3",                         Area,   "",             "",                 10,  180,  220, 240, 200, true,  false},
+    {"oPanel02S3",                         Area,   "",             "",                 10,  180,    0, 240, 200, true,  false},
+    {"oTrigger_Futon_S3",                  Area,   "",             "",                 10,    0, -280, 460, 220, true,  false},
+    {"Go_Navigation",                      Holder, "",             "",                  0,    0,    0,   0,   0, false, true},
+    {"Go_Navigation/oButton_Goto_TopRoof", Sprite, "Atlas_GameUI", "arrow_up",         20,    0,  420,  96,  96, true,  false},
+    {"oDoor",                              Holder, "",             "",                  0,  180,  110,   0,   0, false, true},
+    {"oDoor/bg05_oshiire1",                Sprite, "Atlas_BG05",   "bg05_oshiire1",     2,    0,    0, 240, 420, true,  true},
+    {"oDoor/bg05_oshiire2",                Sprite, "Atlas_BG05",   "bg05_oshiire2",     2,    0,    0, 240, 420, true,  true},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg05> kFields[] = {
+    {"oTrigger_S1_Light", &bg05::oTrigger_S1_Light},
+    {"oPanel01S3", &bg05::oPanel01S3},
+    {"oPanel02S3", &bg05::oPanel02S3},
+    {"oTrigger_Futon_S3", &bg05::oTrigger_Futon_S3},
+    {"Go_Navigation/oButton_Goto_TopRoof", &bg05::oButton_Goto_TopRoof},
+    {"oDoor", &bg05::oDoor},
+};
+
+}  // namespace
+
+const room::Layout& Bg05Layout() {
+  static constexpr room::Layout layout{"bg05", {}, kParts};
+  return layout;
+}
+
 void bg05::Awake() {
   mStageBaseController = room::FindStage(world(), "bg05");
   if (room::StageNumber() <= 3) return;
@@ -140,35 +178,15 @@ const engine::MethodTable& bg05::Methods() const {
 
 void RegisterBg05(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg05", [](GameObject& root) {
-    room::RoomRoot(root, "bg05");
-    auto& w = root.world();
-    // The futon's things: a pillow and a folded yukata.
-    engine::AddSpriteChild(root, "Texture01", "Atlas_BG05", "bg05_makura", 3, 160, 90)->gameObject()->localPosition = {-120, -260, 0};
-    engine::AddSpriteChild(root, "03", "Atlas_BG05", "bg05_yukata", 3, 180, 110)->gameObject()->localPosition = {130, -300, 0};
-    GameObject* light = room::AddTrigger(root, "oTrigger_S1_Light", -210, 120, 180, 300);
-    GameObject* upper = room::AddTrigger(root, "oPanel01S3", 180, 220, 240, 200);
-    GameObject* lower = room::AddTrigger(root, "oPanel02S3", 180, 0, 240, 200);
-    GameObject* futon = room::AddTrigger(root, "oTrigger_Futon_S3", 0, -280, 460, 220);
-    GameObject* arrows = w.CreateObject("Go_Navigation", &root);
-    GameObject* up = room::AddButton(*arrows, "oButton_Goto_TopRoof", "arrow_up", 0, 420);
-    // The closet's sliding door: closed, or open when tapped; tapping the open one closes it.
-    GameObject* door = w.CreateObject("oDoor", &root);
-    door->localPosition = {180, 110, 0};
+    room::BuildLayout(root, Bg05Layout());
+    GameObject* door = root.Find("oDoor");
     auto* doorButton = door->AddComponent<MyButton>();
-    for (const char* look : {"bg05_oshiire1", "bg05_oshiire2"}) {
-      GameObject* panel = engine::AddSpriteChild(*door, look, "Atlas_BG05", look, 2, 240, 420)->gameObject();
-      panel->AddComponent<engine::BoxCollider>();
-      doorButton->arrayObject.emplace_back(panel);
-    }
+    // Its looks are its children, closed first.
+    for (GameObject* look : door->children()) doorButton->arrayObject.emplace_back(look);
     doorButton->oActiveIndex = 0;
     auto* script = root.AddComponent<bg05>();
     script->TexturePrefabsRef = {room::kTextureTemplate};
-    script->oTrigger_S1_Light = light;
-    script->oPanel01S3 = upper;
-    script->oPanel02S3 = lower;
-    script->oTrigger_Futon_S3 = futon;
-    script->oButton_Goto_TopRoof = up;
-    script->oDoor = doorButton;
+    room::BindFields(*script, root, kFields);
   });
 }
 

@@ -49,5 +49,7 @@ class bg05 : public engine::Component {
 };
 
 void RegisterBg05(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg05Layout();
 
 }  // namespace game

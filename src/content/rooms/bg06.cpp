@@ -9,6 +9,29 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+
+using enum room::Kind;
+
+// The way back down stays hidden until the room opens it (stage 4 on) or a stage does.
+constexpr room::Part kParts[] = {
+    // name                         kind    atlas           sprite        depth  x     y   w   h  taps   shown
+    {"Go_Navigation",               Holder, "",             "",               0, 0,    0,  0,  0, false, true},
+    {"Go_Navigation/oButtonGoBack", Sprite, "Atlas_GameUI", "arrow_down",    20, 0, -420, 96, 96, true,  false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg06> kFields[] = {
+    {"Go_Navigation/oButtonGoBack", &bg06::oButtonGoBack},
+};
+
+}  // namespace
+
+const room::Layout& Bg06Layout() {
+  static constexpr room::Layout layout{"bg06", {}, kParts};
+  return layout;
+}
+
 void bg06::Start() {
   mStageBaseController = room::FindStage(world(), "bg06");
   if (auto* stage = mStageBaseController.get()) stage->HideAllBar();
@@ -33,10 +56,8 @@ void bg06::SetupGotoFloor2(room::Callback callback) { room::ActivateTrigger(oBut
 
 void RegisterBg06(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg06", [](GameObject& root) {
-    room::RoomRoot(root, "bg06");
-    GameObject* arrows = root.world().CreateObject("Go_Navigation", &root);
-    GameObject* back = room::AddButton(*arrows, "oButtonGoBack", "arrow_down", 0, -420);
-    root.AddComponent<bg06>()->oButtonGoBack = back;
+    room::BuildLayout(root, Bg06Layout());
+    room::BindFields(*root.AddComponent<bg06>(), root, kFields);
   });
 }
 

@@ -22,5 +22,7 @@ class bg06 : public engine::Component {
 };
 
 void RegisterBg06(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg06Layout();
 
 }  // namespace game

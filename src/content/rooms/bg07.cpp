@@ -10,6 +10,32 @@ using engine::GameObject;
 
 namespace {
 
+using enum room::Kind;
+using enum GotoTarget;
+
+// The way to the garden is open unless the stage closes it: stage 6 keeps its ED item at the hot
+// spring beyond it.
+constexpr room::Part kParts[] = {
+    // name                 kind    atlas           sprite      depth  x     y    w    h  taps  shown   go
+    {"oTrigger_S1_DoorTap", Area,   "",             "",            10, 0,   40, 300, 600, true, false},
+    {"oButton_GoTo_Garden", Sprite, "Atlas_GameUI", "arrow_go",    20, 0, -200,  96,  96, true, true,   Goto_Garden},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg07> kFields[] = {
+    {"oTrigger_S1_DoorTap", &bg07::oTrigger_S1_DoorTap},
+    {"oButton_GoTo_Garden", &bg07::oButton_GoTo_Garden},
+};
+
+}  // namespace
+
+const room::Layout& Bg07Layout() {
+  static constexpr room::Layout layout{"bg07", {}, kParts};
+  return layout;
+}
+
+namespace {
+
 // The tween's finished list runs the step, then the tween component goes.
 template <class T, class F>
 void ThenDrop(T* tween, F step) {
@@ -113,15 +139,10 @@ void RegisterBg07(engine::World& world) {
     ghost->SetAlpha(0);
   });
   world.RegisterTemplate("Prefabs/BG/bg07", [](GameObject& root) {
-    room::RoomRoot(root, "bg07");
-    GameObject* door = room::AddTrigger(root, "oTrigger_S1_DoorTap", 0, 40, 300, 600);
-    // Open unless the stage closes it: stage 6 keeps its ED item at the hot spring beyond it.
-    GameObject* garden =
-        room::AddGoButton(root, "oButton_GoTo_Garden", "arrow_go", GotoTarget::Goto_Garden, 0, -200, true);
+    room::BuildLayout(root, Bg07Layout());
     auto* script = root.AddComponent<bg07>();
     script->Go_GhostPrefabsRef = {kGhostViewTemplate};
-    script->oTrigger_S1_DoorTap = door;
-    script->oButton_GoTo_Garden = garden;
+    room::BindFields(*script, root, kFields);
   });
 }
 

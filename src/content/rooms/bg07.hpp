@@ -31,5 +31,7 @@ class bg07 : public ExtendedBehavior {
 };
 
 void RegisterBg07(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg07Layout();
 
 }  // namespace game

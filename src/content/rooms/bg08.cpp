@@ -4,6 +4,31 @@
 
 namespace game {
 
+namespace {
+
+using enum room::Kind;
+using enum GotoTarget;
+
+// Both ways are the room's vertical arrows.
+constexpr room::Part kParts[] = {
+    // name             kind    atlas           sprite        depth     x     y   w   h  taps  shown go
+    {"Go_Navigation",   Sprite, "Atlas_GameUI", "arrow_up",      20, -150,  200, 96, 96, true, true, Goto_Floor2_Inside},
+    {"Go_Navigation01", Sprite, "Atlas_GameUI", "arrow_down",    20,    0, -200, 96, 96, true, true, Goto_Floor1_FromF2},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg08> kFields[] = {
+    {"Go_Navigation", &bg08::go_Navi_GotoRoom},
+    {"Go_Navigation01", &bg08::go_Navi_Goto1Floor},
+};
+
+}  // namespace
+
+const room::Layout& Bg08Layout() {
+  static constexpr room::Layout layout{"bg08", {}, kParts};
+  return layout;
+}
+
 void bg08::Start() { room::AnchorToBottomView(go_Navi_Goto1Floor.get(), "bg08"); }
 
 void bg08::ShowArror() {
@@ -18,12 +43,8 @@ void bg08::HideArror() {
 
 void RegisterBg08(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg08", [](engine::GameObject& root) {
-    room::RoomRoot(root, "bg08");
-    auto* script = root.AddComponent<bg08>();
-    script->go_Navi_GotoRoom =
-        room::AddGoButton(root, "Go_Navigation", "arrow_up", GotoTarget::Goto_Floor2_Inside, -150, 200, true);
-    script->go_Navi_Goto1Floor =
-        room::AddGoButton(root, "Go_Navigation01", "arrow_down", GotoTarget::Goto_Floor1_FromF2, 0, -200, true);
+    room::BuildLayout(root, Bg08Layout());
+    room::BindFields(*root.AddComponent<bg08>(), root, kFields);
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rooms/room_layout.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
@@ -25,5 +26,7 @@ class bg08 : public engine::Component {
 
 // "Prefabs/BG/bg08": both ways shown.
 void RegisterBg08(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg08Layout();
 
 }  // namespace game

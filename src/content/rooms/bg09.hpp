@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rooms/room_layout.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
@@ -22,5 +23,7 @@ class bg09 : public engine::Component {
 
 // "Prefabs/BG/bg09": the way to the hot spring hidden.
 void RegisterBg09(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg09Layout();
 
 }  // namespace game

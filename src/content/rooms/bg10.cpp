@@ -1,11 +1,35 @@
 #include "content/rooms/bg10.hpp"
 
 #include "content/rooms/room_common.hpp"
-#include "content/rooms/rooms_outside.hpp"
 #include "foundation/global_data.hpp"
 #include "stage/stage_base.hpp"
 
 namespace game {
+
+namespace {
+
+using enum room::Kind;
+
+// The way back is a plain button: the room leads it itself. The ED item is hidden, as the
+// collectibles are in their templates.
+constexpr room::Part kParts[] = {
+    // name           kind    atlas           sprite        depth     x     y   w   h  taps  shown
+    {"Button_GoBack", Sprite, "Atlas_GameUI", "arrow_back",    20,    0, -200, 96, 96, true, true},
+    {"Kitan",         Sprite, "Atlas_GameUI", "kitan",         21, -200, -200, 80, 80, true, false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg10> kFields[] = {
+    {"Button_GoBack", &bg10::oButtonGoBack},
+    {"Kitan", &bg10::goKitan},
+};
+
+}  // namespace
+
+const room::Layout& Bg10Layout() {
+  static constexpr room::Layout layout{"bg10", {}, kParts};
+  return layout;
+}
 
 void bg10::Awake() {
   mStageBaseController = room::FindStage(world(), "bg10");
@@ -34,10 +58,8 @@ void bg10::SetupKitan(bool on) { room::SetupCollectible(goKitan.get(), on); }
 
 void RegisterBg10(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg10", [](engine::GameObject& root) {
-    room::RoomRoot(root, "bg10");
-    auto* script = root.AddComponent<bg10>();
-    script->oButtonGoBack = room::AddButton(root, "Button_GoBack", "arrow_back", 0, -200, true);
-    script->goKitan = AddCollectible(root, "Kitan", "kitan", -200, -200);
+    room::BuildLayout(root, Bg10Layout());
+    room::BindFields(*root.AddComponent<bg10>(), root, kFields);
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rooms/room_layout.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 #include "foundation/extended_behavior.hpp"
@@ -31,5 +32,7 @@ class bg10 : public ExtendedBehavior {
 
 // "Prefabs/BG/bg10": the way back shown, the ED item hidden.
 void RegisterBg10(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg10Layout();
 
 }  // namespace game

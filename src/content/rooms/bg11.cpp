@@ -14,6 +14,36 @@ using engine::GameObject;
 
 namespace {
 
+using enum room::Kind;
+
+// The closet starts shut; the tap area inside shows only while it stands open.
+constexpr room::Part kParts[] = {
+    // name              kind    atlas          sprite             depth     x     y    w    h  taps  shown   go  notice
+    {"oPictureTrigger",  Area,   "",            "",                   10, -180,  160, 160, 420, true, true,   {}, kScrollNotice},
+    {"goDoorOpen",       Sprite, "Atlas_BG11",  "bg11_door_open",      2,  150,    0, 300, 520, true, false},
+    {"goDoorClose",      Sprite, "Atlas_BG11",  "bg11_door_close",     2,  150,    0, 300, 520, true, true},
+    {"goClosetTorriger", Area,   "",            "",                   10,  150,  -40, 200, 300, true, false},
+    {"goKitan",          Sprite, "Atlas_Kitan", "kitan",              12,  150, -200,  80,  80, true, false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg11> kFields[] = {
+    {"oPictureTrigger", &bg11::oPictureTrigger},
+    {"goDoorOpen", &bg11::goDoorOpen},
+    {"goDoorClose", &bg11::goDoorClose},
+    {"goClosetTorriger", &bg11::goClosetTorriger},
+    {"goKitan", &bg11::goKitan},
+};
+
+}  // namespace
+
+const room::Layout& Bg11Layout() {
+  static constexpr room::Layout layout{"bg11", {}, kParts};
+  return layout;
+}
+
+namespace {
+
 void Show(const engine::Ref<GameObject>& object, bool on) {
   if (auto* o = object.get()) o->SetActive(on);
 }
@@ -67,25 +97,8 @@ const engine::MethodTable& bg11::Methods() const {
 
 void RegisterBg11(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg11", [](GameObject& root) {
-    room::RoomRoot(root, "bg11");
-    GameObject* scroll = room::AddTrigger(root, "oPictureTrigger", -180, 160, 160, 420, true);
-    room::AddNotice(scroll, kScrollNotice);
-    // The closet starts shut; the tap area inside shows only while it stands open.
-    GameObject* open = engine::AddSpriteChild(root, "goDoorOpen", "Atlas_BG11", "bg11_door_open", 2, 300, 520)->gameObject();
-    open->localPosition = {150, 0, 0};
-    open->AddComponent<engine::BoxCollider>();
-    open->SetActive(false);
-    GameObject* close = engine::AddSpriteChild(root, "goDoorClose", "Atlas_BG11", "bg11_door_close", 2, 300, 520)->gameObject();
-    close->localPosition = {150, 0, 0};
-    close->AddComponent<engine::BoxCollider>();
-    GameObject* inside = room::AddTrigger(root, "goClosetTorriger", 150, -40, 200, 300);
-    GameObject* kitan = room::AddCollectible(root, "goKitan", 150, -200);
-    auto* script = root.AddComponent<bg11>();
-    script->oPictureTrigger = scroll;
-    script->goDoorOpen = open;
-    script->goDoorClose = close;
-    script->goClosetTorriger = inside;
-    script->goKitan = kitan;
+    room::BuildLayout(root, Bg11Layout());
+    room::BindFields(*root.AddComponent<bg11>(), root, kFields);
   });
 }
 

@@ -35,5 +35,7 @@ class bg11 : public ExtendedBehavior {
 };
 
 void RegisterBg11(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg11Layout();
 
 }  // namespace game

@@ -4,8 +4,14 @@
 
 namespace game {
 
+const room::Layout& Bg12Layout() {
+  // Its picture alone.
+  static constexpr room::Layout layout{"bg12", {}, {}};
+  return layout;
+}
+
 void RegisterBg12(engine::World& world) {
-  world.RegisterTemplate("Prefabs/BG/bg12", [](engine::GameObject& root) { room::RoomRoot(root, "bg12"); });
+  world.RegisterTemplate("Prefabs/BG/bg12", [](engine::GameObject& root) { room::BuildLayout(root, Bg12Layout()); });
 }
 
 }  // namespace game

@@ -1,31 +1,41 @@
 #include "content/rooms/bg13.hpp"
 
 #include "content/rooms/room_common.hpp"
-#include "engine/ui/ui.hpp"
 
 namespace game {
 
+namespace {
+
+using enum room::Kind;
+
+// The doors lie over the closets.
+constexpr room::Part kParts[] = {
+    // name           kind    atlas         sprite           depth     x    y    w    h  taps   shown
+    {"bg13_closet_l", Sprite, "Atlas_BG13", "bg13_closet_l",     2, -170, -40, 220, 420, false, true},
+    {"bg13_closet_r", Sprite, "Atlas_BG13", "bg13_closet_r",     2,  170, -40, 220, 420, false, true},
+    {"bg13_door_l",   Sprite, "Atlas_BG13", "bg13_door_l",       3, -225, -40, 110, 420, false, true},
+    {"bg13_door_r",   Sprite, "Atlas_BG13", "bg13_door_r",       3,  225, -40, 110, 420, false, true},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg13> kFields[] = {
+    {"bg13_closet_l", &bg13::mClosetL},
+    {"bg13_closet_r", &bg13::mClosetR},
+    {"bg13_door_l", &bg13::mDoorL},
+    {"bg13_door_r", &bg13::mDoorR},
+};
+
+}  // namespace
+
+const room::Layout& Bg13Layout() {
+  static constexpr room::Layout layout{"bg13", {}, kParts};
+  return layout;
+}
+
 void RegisterBg13(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg13", [](engine::GameObject& root) {
-    room::RoomRoot(root, "bg13");
-    auto* script = root.AddComponent<bg13>();
-    struct Part {
-      engine::Ref<engine::GameObject>* field;
-      const char* name;
-      float width, x;
-    };
-    const Part parts[] = {{&script->mClosetL, "bg13_closet_l", 220, -170},
-                          {&script->mClosetR, "bg13_closet_r", 220, 170},
-                          {&script->mDoorL, "bg13_door_l", 110, -225},
-                          {&script->mDoorR, "bg13_door_r", 110, 225}};
-    for (const auto& part : parts) {
-      // The doors lie over the closets.
-      const int depth = part.width < 200 ? 3 : 2;
-      auto* sprite = engine::AddSpriteChild(root, part.name, "Atlas_BG13", part.name, depth, part.width, 420);
-      engine::GameObject* object = sprite->gameObject();
-      object->localPosition = {part.x, -40, 0};
-      *part.field = object;
-    }
+    room::BuildLayout(root, Bg13Layout());
+    room::BindFields(*root.AddComponent<bg13>(), root, kFields);
   });
 }
 

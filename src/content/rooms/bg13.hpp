@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rooms/room_layout.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
@@ -21,5 +22,7 @@ class bg13 : public engine::Component {
 
 // "Prefabs/BG/bg13": the room with its two closets and two doors.
 void RegisterBg13(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg13Layout();
 
 }  // namespace game

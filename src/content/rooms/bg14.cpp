@@ -6,6 +6,31 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+
+using enum room::Kind;
+using enum GotoTarget;
+
+// The stairs up to the second floor, and the first profile card.
+constexpr room::Part kParts[] = {
+    // name                            kind    atlas           sprite      depth    x     y   w   h  taps   shown   go
+    {"Go_Navigation",                  Holder, "",             "",             0,   0,    0,  0,  0, false, true},
+    {"Go_Navigation/Button_Go_Floor2", Sprite, "Atlas_GameUI", "arrow_up",    20,   0,  420, 96, 96, true,  true,   Goto_Floor2_Inside},
+    {"goKifuda",                       Sprite, "Atlas_Kifuda", "kifuda",      12, 200, -260, 80, 80, true,  false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg14> kFields[] = {
+    {"goKifuda", &bg14::goKifuda},
+};
+
+}  // namespace
+
+const room::Layout& Bg14Layout() {
+  static constexpr room::Layout layout{"bg14", {}, kParts};
+  return layout;
+}
+
 const engine::MethodTable& bg14::Methods() const {
   static const engine::MethodTable table = [this] {
     engine::MethodTable t(&this->Component::Methods());
@@ -17,11 +42,8 @@ const engine::MethodTable& bg14::Methods() const {
 
 void RegisterBg14(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg14", [](GameObject& root) {
-    room::RoomRoot(root, "bg14");
-    // The stairs up to the second floor.
-    GameObject* arrows = root.world().CreateObject("Go_Navigation", &root);
-    room::AddGoButton(*arrows, "Button_Go_Floor2", "arrow_up", GotoTarget::Goto_Floor2_Inside, 0, 420, true);
-    root.AddComponent<bg14>()->goKifuda = room::AddCollectible(root, "goKifuda", 200, -260);
+    room::BuildLayout(root, Bg14Layout());
+    room::BindFields(*root.AddComponent<bg14>(), root, kFields);
   });
 }
 

@@ -18,5 +18,7 @@ class bg14 : public engine::Component {
 };
 
 void RegisterBg14(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg14Layout();
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rooms/room_layout.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
@@ -20,5 +21,7 @@ class bg15 : public engine::Component {
 
 // "Prefabs/BG/bg15": the ED item hidden.
 void RegisterBg15(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg15Layout();
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "content/rooms/bg16.hpp"
 
-#include <string_view>
-
 #include "content/rooms/room_common.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/world.hpp"
@@ -9,6 +7,31 @@
 namespace game {
 
 using engine::GameObject;
+
+namespace {
+
+using enum room::Kind;
+
+// The car and its two looks, which lie over its body, are hidden until the room sets itself up.
+constexpr room::Part kParts[] = {
+    // name                  kind    atlas         sprite        depth  x     y    w    h  taps   shown
+    {"Go_Car",               Holder, "",           "",               0, 0, -120,   0,   0, false, false},
+    {"Go_Car/Texture",       Sprite, "Atlas_BG16", "bg16_mini1",     2, 0,    0, 420, 240, false, true},
+    {"Go_Car/Go_CarNormal",  Sprite, "Atlas_BG16", "bg16_light",     3, 0,    0, 420, 240, false, false},
+    {"Go_Car/Go_CarDamages", Sprite, "Atlas_BG16", "bg16_glass",     3, 0,    0, 420, 240, false, false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg16> kFields[] = {
+    {"Go_Car", &bg16::o_Go_Car},
+};
+
+}  // namespace
+
+const room::Layout& Bg16Layout() {
+  static constexpr room::Layout layout{"bg16", {}, kParts};
+  return layout;
+}
 
 void bg16::Awake() {
   if (room::StageNumber() > 1) {
@@ -45,17 +68,8 @@ const engine::MethodTable& bg16::Methods() const {
 
 void RegisterBg16(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg16", [](GameObject& root) {
-    room::RoomRoot(root, "bg16");
-    GameObject* car = root.world().CreateObject("Go_Car", &root);
-    car->localPosition = {0, -120, 0};
-    car->SetActive(false);
-    engine::AddSpriteChild(*car, "Texture", "Atlas_BG16", "bg16_mini1", 2, 420, 240);
-    // The two looks lie over the car's body.
-    for (const char* look : {"Go_CarNormal", "Go_CarDamages"}) {
-      const char* sprite = look == std::string_view("Go_CarNormal") ? "bg16_light" : "bg16_glass";
-      engine::AddSpriteChild(*car, look, "Atlas_BG16", sprite, 3, 420, 240)->gameObject()->SetActive(false);
-    }
-    root.AddComponent<bg16>()->o_Go_Car = car;
+    room::BuildLayout(root, Bg16Layout());
+    room::BindFields(*root.AddComponent<bg16>(), root, kFields);
   });
 }
 

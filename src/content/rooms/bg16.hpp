@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rooms/room_layout.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
@@ -25,5 +26,7 @@ class bg16 : public engine::Component {
 
 // "Prefabs/BG/bg16": the car and its two looks hidden until the room sets itself up.
 void RegisterBg16(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg16Layout();
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rooms/room_layout.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
@@ -20,5 +21,7 @@ class bg17 : public engine::Component {
 
 // "Prefabs/BG/bg17": the profile card hidden.
 void RegisterBg17(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg17Layout();
 
 }  // namespace game

@@ -11,6 +11,35 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+
+using enum room::Kind;
+
+// The door's broken piece takes taps above the door. The way ahead shows with its holder "Go_Ahead".
+constexpr room::Part kParts[] = {
+    // name                     kind    atlas           sprite          depth   x     y    w    h  taps   shown   go  notice
+    {"oSpriteDoor",             Sprite, "Atlas_BG18",   "bg18_tpbira1",     1,  0,   40, 320, 640, false, true},
+    {"oDoorTrigger",            Area,   "",             "",                10,  0,   40, 320, 640, true,  true,   {}, kDoorNotice},
+    {"oDoorPieceTrigger",       Area,   "",             "",                11, 60, -120, 120, 120, true,  false},
+    {"Go_Ahead",                Holder, "",             "",                 0,  0,    0,   0,   0, false, false},
+    {"Go_Ahead/oButtonGoAhead", Sprite, "Atlas_GameUI", "arrow_go",        20,  0, -200,  96,  96, true,  true},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg18> kFields[] = {
+    {"oDoorTrigger", &bg18::oDoorTrigger},
+    {"Go_Ahead/oButtonGoAhead", &bg18::oButtonGoAhead},
+    {"oDoorPieceTrigger", &bg18::oDoorPieceTrigger},
+    {"oSpriteDoor", &bg18::oSpriteDoor},
+};
+
+}  // namespace
+
+const room::Layout& Bg18Layout() {
+  static constexpr room::Layout layout{"bg18", {}, kParts};
+  return layout;
+}
+
 void bg18::Awake() {
   if (room::StageNumber() <= 5) return;
   if (auto* door = oSpriteDoor.get()) door->spriteName = "bg18_tpbira3";
@@ -62,22 +91,8 @@ const engine::MethodTable& bg18::Methods() const {
 
 void RegisterBg18(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg18", [](GameObject& root) {
-    room::RoomRoot(root, "bg18");
-    auto& w = root.world();
-    auto* door = engine::AddSpriteChild(root, "oSpriteDoor", "Atlas_BG18", "bg18_tpbira1", 1, 320, 640);
-    door->gameObject()->localPosition = {0, 40, 0};
-    GameObject* doorTrigger = room::AddTrigger(root, "oDoorTrigger", 0, 40, 320, 640, true);
-    room::AddNotice(doorTrigger, kDoorNotice);
-    GameObject* piece = room::AddTrigger(root, "oDoorPieceTrigger", 60, -120, 120, 120);
-    piece->GetComponent<engine::Widget>()->depth = 11;
-    GameObject* ahead = w.CreateObject("Go_Ahead", &root);
-    ahead->SetActive(false);
-    GameObject* button = room::AddButton(*ahead, "oButtonGoAhead", "arrow_go", 0, -200, true);
-    auto* script = root.AddComponent<bg18>();
-    script->oDoorTrigger = doorTrigger;
-    script->oButtonGoAhead = button;
-    script->oDoorPieceTrigger = piece;
-    script->oSpriteDoor = door;
+    room::BuildLayout(root, Bg18Layout());
+    room::BindFields(*root.AddComponent<bg18>(), root, kFields);
   });
 }
 

@@ -32,5 +32,7 @@ class bg18 : public engine::Component {
 };
 
 void RegisterBg18(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg18Layout();
 
 }  // namespace game

@@ -16,5 +16,7 @@ class bg19 : public engine::Component {
 };
 
 void RegisterBg19(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg19Layout();
 
 }  // namespace game

@@ -18,5 +18,7 @@ class bg20 : public engine::Component {
 };
 
 void RegisterBg20(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg20Layout();
 
 }  // namespace game

@@ -7,6 +7,29 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+
+using enum room::Kind;
+
+// The door in its first look; the script changes its look and takes its taps.
+constexpr room::Part kParts[] = {
+    // name         kind    atlas         sprite          depth  x   y    w    h  taps  shown
+    {"oSpriteDoor", Sprite, "Atlas_BG21", "bg21_tobira1",     2, 0, 60, 320, 640, true, true},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg21> kFields[] = {
+    {"oSpriteDoor", &bg21::oSpriteDoor},
+    {"oSpriteDoor", &bg21::bcSpriteDoor},
+};
+
+}  // namespace
+
+const room::Layout& Bg21Layout() {
+  static const room::Layout layout{"bg21", room::SecretWays(true), kParts};
+  return layout;
+}
+
 void bg21::Awake() {
   FindStageNow();
   Ways(NavigationDirection::Right, std::nullopt);
@@ -63,15 +86,11 @@ const engine::MethodTable& bg21::Methods() const {
 
 void RegisterBg21(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg21", [](GameObject& root) {
-    auto* script = room::BuildSecretRoom<bg21>(root, "bg21");
+    auto* script = room::BuildSecretRoom<bg21>(root, Bg21Layout());
     // The way ahead is the stairs down to bg18: the script only plays its sound, the button
     // itself sends the go-to.
     if (GameObject* ahead = script->oButtonGoAhead.get()) room::SendGoTo(*ahead, GotoTarget::Goto_Floor1_From_Secret);
-    auto* door = engine::AddSpriteChild(root, "oSpriteDoor", "Atlas_BG21", "bg21_tobira1", 2, 320, 640);
-    door->gameObject()->localPosition = {0, 60, 0};
-    auto* collider = door->gameObject()->AddComponent<engine::BoxCollider>();
-    script->oSpriteDoor = door;
-    script->bcSpriteDoor = collider;
+    room::BindFields(*script, root, kFields);
   });
 }
 

@@ -40,5 +40,7 @@ class bg21 : public room::SecretRoom {
 };
 
 void RegisterBg21(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg21Layout();
 
 }  // namespace game

@@ -15,6 +15,34 @@ using engine::GameObject;
 
 using room::SetShown;
 
+namespace {
+
+using enum room::Kind;
+
+// The place where the board lay, under it in hit order; the box under the board.
+constexpr room::Part kParts[] = {
+    // name              kind    atlas         sprite             depth  x     y    w    h  taps   shown
+    {"goYukaitaTrigger", Area,   "",           "",                   10, 0, -120, 300, 160, true,  false},
+    {"goYukaita",        Sprite, "Atlas_BG22", "bg22_yukaita",       12, 0, -120, 300, 160, true,  true},
+    {"goBox",            Sprite, "Atlas_BG22", "bg22_box",           13, 0, -120, 140, 110, true,  false},
+    {"goBoxDetail",      Sprite, "Atlas_BG22", "bg22_box_detail",    14, 0,    0, 300, 300, false, false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg22> kFields[] = {
+    {"goYukaita", &bg22::goYukaita},
+    {"goBox", &bg22::goBox},
+    {"goBoxDetail", &bg22::goBoxDetail},
+    {"goYukaitaTrigger", &bg22::goYukaitaTrigger},
+};
+
+}  // namespace
+
+const room::Layout& Bg22Layout() {
+  static const room::Layout layout{"bg22", room::SecretWays(true), kParts};
+  return layout;
+}
+
 void bg22::Awake() {
   FindStageNow();
   Ways(NavigationDirection::Left, NavigationDirection::Right);
@@ -80,22 +108,7 @@ const engine::MethodTable& bg22::Methods() const {
 
 void RegisterBg22(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg22", [](GameObject& root) {
-    auto* script = room::BuildSecretRoom<bg22>(root, "bg22");
-    // The place where the board lay, under it in hit order.
-    GameObject* place = room::AddTrigger(root, "goYukaitaTrigger", 0, -120, 300, 160);
-    GameObject* board = engine::AddSpriteChild(root, "goYukaita", "Atlas_BG22", "bg22_yukaita", 12, 300, 160)->gameObject();
-    board->localPosition = {0, -120, 0};
-    board->AddComponent<engine::BoxCollider>();
-    GameObject* box = engine::AddSpriteChild(root, "goBox", "Atlas_BG22", "bg22_box", 13, 140, 110)->gameObject();
-    box->localPosition = {0, -120, 0};
-    box->AddComponent<engine::BoxCollider>();
-    box->SetActive(false);
-    GameObject* detail = engine::AddSpriteChild(root, "goBoxDetail", "Atlas_BG22", "bg22_box_detail", 14, 300, 300)->gameObject();
-    detail->SetActive(false);
-    script->goYukaita = board;
-    script->goBox = box;
-    script->goBoxDetail = detail;
-    script->goYukaitaTrigger = place;
+    room::BindFields(*room::BuildSecretRoom<bg22>(root, Bg22Layout()), root, kFields);
   });
 }
 

@@ -32,5 +32,7 @@ class bg22 : public room::SecretRoom {
 };
 
 void RegisterBg22(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg22Layout();
 
 }  // namespace game

@@ -7,6 +7,30 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+
+using enum room::Kind;
+
+// Above the mirror in hit order: the corner where it is broken.
+constexpr room::Part kParts[] = {
+    // name                  kind    atlas         sprite          depth   x    y    w    h  taps  shown
+    {"goMirror",             Sprite, "Atlas_BG23", "bg23_mirror1",     2,  0,  80, 280, 520, true, true},
+    {"goMirrorPieceTrigger", Area,   "",           "",                10, 80, -60, 100, 120, true, false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg23> kFields[] = {
+    {"goMirror", &bg23::goMirror},
+    {"goMirrorPieceTrigger", &bg23::goMirrorPieceTrigger},
+};
+
+}  // namespace
+
+const room::Layout& Bg23Layout() {
+  static const room::Layout layout{"bg23", room::SecretWays(true), kParts};
+  return layout;
+}
+
 void bg23::Awake() {
   FindStageNow();
   Ways(NavigationDirection::Left, NavigationDirection::Right);
@@ -43,14 +67,7 @@ const engine::MethodTable& bg23::Methods() const {
 
 void RegisterBg23(engine::World& world) {
   world.RegisterTemplate("Prefabs/BG/bg23", [](GameObject& root) {
-    auto* script = room::BuildSecretRoom<bg23>(root, "bg23");
-    GameObject* mirror = engine::AddSpriteChild(root, "goMirror", "Atlas_BG23", "bg23_mirror1", 2, 280, 520)->gameObject();
-    mirror->localPosition = {0, 80, 0};
-    mirror->AddComponent<engine::BoxCollider>();
-    // Above the mirror in hit order: the corner where it is broken.
-    GameObject* piece = room::AddTrigger(root, "goMirrorPieceTrigger", 80, -60, 100, 120);
-    script->goMirror = mirror;
-    script->goMirrorPieceTrigger = piece;
+    room::BindFields(*room::BuildSecretRoom<bg23>(root, Bg23Layout()), root, kFields);
   });
 }
 

@@ -28,5 +28,7 @@ class bg23 : public room::SecretRoom {
 };
 
 void RegisterBg23(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg23Layout();
 
 }  // namespace game

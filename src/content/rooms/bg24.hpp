@@ -7,5 +7,7 @@ namespace game {
 class bg24 : public room::PassageRoom {};
 
 void RegisterBg24(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg24Layout();
 
 }  // namespace game

@@ -19,6 +19,42 @@ using room::SetShown;
 
 namespace {
 
+using enum room::Kind;
+
+// The area around the door lies under it in hit order. The true-end route's ways stay hidden
+// until stage 7 asks for them.
+constexpr room::Part kParts[] = {
+    // name                              kind    atlas           sprite        depth     x     y    w    h  taps   shown
+    {"goDoorTrigger",                    Area,   "",             "",              10,    0,   60, 400, 700, true,  true},
+    {"goSprite_Door",                    Sprite, "Atlas_BG25",   "bg25_door",     12,    0,   60, 320, 640, true,  false},
+    {"Go_NavigationTE",                  Holder, "",             "",               0,    0,    0,   0,   0, false, false},
+    {"Go_NavigationTE/oButtonGoAheadTE", Sprite, "Atlas_GameUI", "arrow_go",      20,  240, -330,  96,  96, true,  true},
+    {"oButtonGoBackTE",                  Sprite, "Atlas_GameUI", "arrow_back",    20, -240, -330,  96,  96, true,  false},
+    {"goDoorBg25",                       Holder, "",             "",               0,    0,    0,   0,   0, false, true},
+    {"goKifuda",                         Sprite, "Atlas_Kifuda", "kifuda",        12, -220, -150,  80,  80, true,  false},
+    {"goKitan",                          Sprite, "Atlas_Kitan",  "kitan",         12,  220, -150,  80,  80, true,  false},
+};
+
+// The script's fields and the parts they hold.
+const room::Field<bg25> kFields[] = {
+    {"goSprite_Door", &bg25::goSprite_Door},
+    {"goDoorTrigger", &bg25::goDoorTrigger},
+    {"Go_NavigationTE/oButtonGoAheadTE", &bg25::oButtonGoAheadTE},
+    {"oButtonGoBackTE", &bg25::oButtonGoBackTE},
+    {"goDoorBg25", &bg25::goDoorBg25},
+    {"goKifuda", &bg25::goKifuda},
+    {"goKitan", &bg25::goKitan},
+};
+
+}  // namespace
+
+const room::Layout& Bg25Layout() {
+  static const room::Layout layout{"bg25", room::SecretWays(true), kParts};
+  return layout;
+}
+
+namespace {
+
 GameObject* Parent(const engine::Ref<GameObject>& object) {
   GameObject* o = object.get();
   return o ? o->parent() : nullptr;
@@ -244,23 +280,7 @@ void BuildDoorZoom(GameObject& root) {
 void RegisterBg25(engine::World& world) {
   world.RegisterTemplate(kDoorZoomTemplate, BuildDoorZoom);
   world.RegisterTemplate("Prefabs/BG/bg25", [](GameObject& root) {
-    auto* script = room::BuildSecretRoom<bg25>(root, "bg25");
-    auto& w = root.world();
-    // The area around the door, under it in hit order.
-    GameObject* area = room::AddTrigger(root, "goDoorTrigger", 0, 60, 400, 700, true);
-    GameObject* door = engine::AddSpriteChild(root, "goSprite_Door", "Atlas_BG25", "bg25_door", 12, 320, 640)->gameObject();
-    door->localPosition = {0, 60, 0};
-    door->AddComponent<engine::BoxCollider>();
-    door->SetActive(false);
-    GameObject* aheadTE = w.CreateObject("Go_NavigationTE", &root);
-    aheadTE->SetActive(false);
-    script->oButtonGoAheadTE = room::AddButton(*aheadTE, "oButtonGoAheadTE", "arrow_go", 240, -330, true);
-    script->oButtonGoBackTE = room::AddButton(root, "oButtonGoBackTE", "arrow_back", -240, -330, false);
-    script->goDoorBg25 = w.CreateObject("goDoorBg25", &root);
-    script->goSprite_Door = door;
-    script->goDoorTrigger = area;
-    script->goKifuda = room::AddCollectible(root, "goKifuda", -220, -150);
-    script->goKitan = room::AddCollectible(root, "goKitan", 220, -150);
+    room::BindFields(*room::BuildSecretRoom<bg25>(root, Bg25Layout()), root, kFields);
   });
 }
 

@@ -62,5 +62,7 @@ class bg25 : public room::SecretRoom {
 };
 
 void RegisterBg25(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg25Layout();
 
 }  // namespace game

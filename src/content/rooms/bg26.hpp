@@ -15,5 +15,7 @@ class bg26 : public room::PassageRoom {
 };
 
 void RegisterBg26(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg26Layout();
 
 }  // namespace game

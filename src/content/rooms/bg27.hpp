@@ -7,5 +7,7 @@ namespace game {
 class bg27 : public room::PassageRoom {};
 
 void RegisterBg27(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg27Layout();
 
 }  // namespace game

@@ -10,5 +10,7 @@ class bg28 : public room::PassageRoom {
 };
 
 void RegisterBg28(engine::World& world);
+// The template's layout, which the content checker reads too.
+const room::Layout& Bg28Layout();
 
 }  // namespace game

@@ -153,39 +153,63 @@ GameObject* AddTrigger(GameObject& parent, const std::string& name, float x, flo
   return trigger;
 }
 
-GameObject* AddButton(GameObject& parent, const std::string& name, const std::string& sprite, float x, float y,
-                      bool active) {
-  auto* picture = engine::AddSpriteChild(parent, name, "Atlas_GameUI", sprite, 20, 96, 96);
-  GameObject* button = picture->gameObject();
-  button->localPosition = {x, y, 0};
-  button->AddComponent<engine::BoxCollider>();
-  button->SetActive(active);
-  return button;
+namespace {
+
+// The part's components, in the order every room has made them: its picture or its tap area, its
+// collider, then (once shown or hidden) what its taps do.
+void BuildPart(GameObject& object, const Part& part) {
+  object.localPosition = {part.x, part.y, 0};
+  if (part.kind == Kind::Area) {
+    // A bare widget draws nothing; its depth puts the area above the pictures it lies on.
+    auto* area = object.AddComponent<engine::Widget>();
+    area->width = part.width;
+    area->height = part.height;
+    area->depth = part.depth;
+  } else if (part.kind == Kind::Sprite) {
+    auto* picture = object.AddComponent<engine::Sprite>();
+    picture->atlas = part.atlas;
+    picture->spriteName = part.sprite;
+    picture->depth = part.depth;
+    picture->width = part.width;
+    picture->height = part.height;
+  }
+  if (part.taps) object.AddComponent<engine::BoxCollider>();
+  object.SetActive(part.shown);
+  if (*part.notice) object.AddComponent<ButtonShowNotify>()->oIndex = part.notice;
+  if (part.go) SendGoTo(object, *part.go);
 }
 
-void AddNotice(GameObject* trigger, std::string_view index) {
-  if (trigger) trigger->AddComponent<ButtonShowNotify>()->oIndex = std::string(index);
+}  // namespace
+
+void BuildParts(GameObject& root, Parts parts) {
+  for (const Part& part : parts) {
+    std::string_view path = part.name;
+    size_t slash = path.rfind('/');
+    GameObject* parent = slash == std::string_view::npos ? &root : root.Find(path.substr(0, slash));
+    if (!parent) {
+      root.world().log().Warning(root.tag + ": no parent for the part " + std::string(path));
+      continue;
+    }
+    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    BuildPart(*root.world().CreateObject(std::move(name), parent), part);
+  }
 }
 
-GameObject* AddCollectible(GameObject& parent, const std::string& name, float x, float y) {
-  bool card = name == "goKifuda";
-  return AddCollectible(parent, name, card ? "Atlas_Kifuda" : "Atlas_Kitan", card ? "kifuda" : "kitan", 12, x, y);
+void BuildLayout(GameObject& root, const Layout& layout) {
+  RoomRoot(root, layout.room);
+  BuildParts(root, layout.shared);
+  BuildParts(root, layout.own);
 }
 
-GameObject* AddCollectible(GameObject& parent, const std::string& name, const std::string& atlas,
-                           const std::string& sprite, int depth, float x, float y) {
-  GameObject* item = engine::AddSpriteChild(parent, name, atlas, sprite, depth, 80, 80)->gameObject();
-  item->localPosition = {x, y, 0};
-  item->AddComponent<engine::BoxCollider>();
-  item->SetActive(false);
-  return item;
+const Part* FindPart(Parts parts, std::string_view name) {
+  for (const Part& part : parts)
+    if (name == part.name) return &part;
+  return nullptr;
 }
 
-GameObject* AddGoButton(GameObject& parent, const std::string& name, const std::string& sprite, GotoTarget target,
-                        float x, float y, bool active) {
-  GameObject* button = AddButton(parent, name, sprite, x, y, active);
-  SendGoTo(*button, target);
-  return button;
+void UnboundField(const GameObject& root, std::string_view part, bool partFound) {
+  root.world().log().Warning(root.tag + ": " + (partFound ? "the part " : "no part ") + std::string(part) +
+                             (partFound ? " lacks its field's component" : " for its field"));
 }
 
 void SendGoTo(GameObject& button, GotoTarget target) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "content/rooms/room_layout.hpp"
 #include "engine/game_object.hpp"
 #include "engine/tween/tweener.hpp"
 #include "engine/ui/event_list.hpp"
@@ -83,27 +86,51 @@ class PlayTween : public engine::Component {
 
 // The root of a room template: tagged with the room, its base picture "BG/" + room full screen.
 engine::Texture* RoomRoot(engine::GameObject& root, const std::string& room);
+// The table's parts under the root, in table order. A part whose parent is not there is left out,
+// with a log line.
+void BuildParts(engine::GameObject& root, Parts parts);
+// The root, then the shared parts, then the room's own.
+void BuildLayout(engine::GameObject& root, const Layout& layout);
+// The row of that name; none when the table has none.
+const Part* FindPart(Parts parts, std::string_view name);
+
 // An invisible tap area at (x, y) of the given size, above the room's pictures in hit order;
-// inactive unless said otherwise.
+// inactive unless said otherwise. For the views a room opens; the rooms' own are table rows.
 engine::GameObject* AddTrigger(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
                                bool active = false);
-// Makes the tap area show the notice of the "Common" table with that index.
-void AddNotice(engine::GameObject* trigger, std::string_view index);
-// A go button: a sprite that sends "Button_Go_Clicked" with the go-to target's name to the object
-// tagged "SceneManager".
-engine::GameObject* AddGoButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                                GotoTarget target, float x, float y, bool active = false);
-// The button's taps also send the go-to, as a go button's do.
+// The button's taps send the go-to, as a go button's do.
 void SendGoTo(engine::GameObject& button, GotoTarget target);
-// A collectible ("goKitan", the ED item, or "goKifuda", the profile card): a tappable sprite,
-// inactive as the collectibles must be in their templates.
-engine::GameObject* AddCollectible(engine::GameObject& parent, const std::string& name, float x, float y);
-// The same from any atlas and at any depth.
-engine::GameObject* AddCollectible(engine::GameObject& parent, const std::string& name, const std::string& atlas,
-                                   const std::string& sprite, int depth, float x, float y);
-// A plain button sprite with a tap area, for code to bind.
-engine::GameObject* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, float x,
-                              float y, bool active = false);
+
+// A field of a room's script and the part it holds, by the part's name in the layout: the part
+// itself for an object field, the part's component of the field's type for a component field.
+template <class R>
+struct Field {
+  template <class T>
+  Field(const char* part, engine::Ref<T> R::*member)
+      : part(part), bind([member](R& script, engine::GameObject& object) {
+          if constexpr (std::is_same_v<T, engine::GameObject>) {
+            script.*member = &object;
+          } else {
+            script.*member = object.GetComponent<T>();
+          }
+          return static_cast<bool>(script.*member);
+        }) {}
+
+  const char* part;
+  std::function<bool(R&, engine::GameObject&)> bind;  // false: the part has no such component
+};
+
+// A field left empty: no part of that name under the root, or none with the field's component.
+void UnboundField(const engine::GameObject& root, std::string_view part, bool partFound);
+
+// Binds each field to its part under the root.
+template <class R>
+void BindFields(R& script, engine::GameObject& root, std::span<const Field<std::type_identity_t<R>>> fields) {
+  for (const auto& field : fields) {
+    engine::GameObject* part = root.Find(field.part);
+    if (!part || !field.bind(script, *part)) UnboundField(root, field.part, part != nullptr);
+  }
+}
 
 }  // namespace room
 }  // namespace game

@@ -1,5 +1,3 @@
-#include "content/rooms/rooms_outside.hpp"
-
 #include "content/content.hpp"
 #include "content/rooms/bg08.hpp"
 #include "content/rooms/bg09.hpp"
@@ -9,27 +7,24 @@
 #include "content/rooms/bg15.hpp"
 #include "content/rooms/bg16.hpp"
 #include "content/rooms/bg17.hpp"
-#include "content/rooms/room_common.hpp"
-#include "engine/ui/ui.hpp"
 
 namespace game {
 
-using engine::GameObject;
+namespace {
 
-GameObject* AddCollectible(GameObject& parent, const std::string& name, const std::string& sprite, float x,
-                           float y) {
-  return room::AddCollectible(parent, name, "Atlas_GameUI", sprite, 21, x, y);
-}
+constexpr room::Entry kRooms[] = {
+    {RegisterBg08, Bg08Layout}, {RegisterBg09, Bg09Layout}, {RegisterBg10, Bg10Layout}, {RegisterBg12, Bg12Layout},
+    {RegisterBg13, Bg13Layout}, {RegisterBg15, Bg15Layout}, {RegisterBg16, Bg16Layout}, {RegisterBg17, Bg17Layout},
+};
+
+}  // namespace
 
 void RegisterRoomsOutside(engine::World& world) {
-  RegisterBg08(world);
-  RegisterBg09(world);
-  RegisterBg10(world);
-  RegisterBg12(world);
-  RegisterBg13(world);
-  RegisterBg15(world);
-  RegisterBg16(world);
-  RegisterBg17(world);
+  for (const room::Entry& room : kRooms) room.registers(world);
+}
+
+void RoomsOutsideLayouts(std::vector<room::Layout>& out) {
+  for (const room::Entry& room : kRooms) out.push_back(room.layout());
 }
 
 void RoomsOutsideOpened(std::vector<OpenedIndex>&) {}

@@ -18,6 +18,27 @@ using engine::GameObject;
 
 namespace room {
 
+namespace {
+
+using enum Kind;
+
+// The go-back button leads back, the go-ahead button on; which way each steps is the room's.
+constexpr Part kWays[] = {
+    // name                            kind    atlas           sprite        depth     x     y   w   h  taps   shown
+    {"Go_Navigation",                  Holder, "",             "",               0,    0,    0,  0,  0, false, true},
+    {"Go_Navigation/oButtonGoBack",    Sprite, "Atlas_GameUI", "arrow_back",    20, -240, -330, 96, 96, true,  true},
+    {"Go_Navigation01",                Holder, "",             "",               0,    0,    0,  0,  0, false, true},
+    {"Go_Navigation01/oButtonGoAhead", Sprite, "Atlas_GameUI", "arrow_go",      20,  240, -330, 96, 96, true,  true},
+};
+constexpr size_t kWayBackRows = 2;  // the go-back button and its holder
+
+const Field<SecretRoom> kWayFields[] = {
+    {"Go_Navigation/oButtonGoBack", &SecretRoom::oButtonGoBack},
+    {"Go_Navigation01/oButtonGoAhead", &SecretRoom::oButtonGoAhead},
+};
+
+}  // namespace
+
 void SetShown(GameObject* object, bool on) {
   if (object) object->SetActive(on);
 }
@@ -77,22 +98,30 @@ void PassageRoom::Start() {
   SecretRoom::Start();
 }
 
-void BuildSecretWays(GameObject& root, const std::string& room, bool ahead, SecretRoom& script) {
-  RoomRoot(root, room);
-  auto& world = root.world();
-  script.oButtonGoBack =
-      AddButton(*world.CreateObject("Go_Navigation", &root), "oButtonGoBack", "arrow_back", -240, -330, true);
-  if (ahead)
-    script.oButtonGoAhead =
-        AddButton(*world.CreateObject("Go_Navigation01", &root), "oButtonGoAhead", "arrow_go", 240, -330, true);
+Parts SecretWays(bool ahead) { return ahead ? Parts(kWays) : Parts(kWays).first(kWayBackRows); }
+
+void BindWays(SecretRoom& script, GameObject& root, const Layout& layout) {
+  for (const auto& field : kWayFields)
+    if (FindPart(layout.shared, field.part)) BindFields(script, root, std::span(&field, 1));
 }
 
 }  // namespace room
 
+namespace {
+
+constexpr room::Entry kRooms[] = {
+    {RegisterBg21, Bg21Layout}, {RegisterBg22, Bg22Layout}, {RegisterBg23, Bg23Layout}, {RegisterBg24, Bg24Layout},
+    {RegisterBg25, Bg25Layout}, {RegisterBg26, Bg26Layout}, {RegisterBg27, Bg27Layout}, {RegisterBg28, Bg28Layout},
+};
+
+}  // namespace
+
 void RegisterRoomsSecret(engine::World& world) {
-  for (auto* room : {RegisterBg21, RegisterBg22, RegisterBg23, RegisterBg24, RegisterBg25, RegisterBg26, RegisterBg27,
-                     RegisterBg28})
-    room(world);
+  for (const room::Entry& room : kRooms) room.registers(world);
+}
+
+void RoomsSecretLayouts(std::vector<room::Layout>& out) {
+  for (const room::Entry& room : kRooms) out.push_back(room.layout());
 }
 
 // The notices the rooms show themselves and the conversations of the fourth stage's table that

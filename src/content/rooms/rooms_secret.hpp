@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/rooms/room_common.hpp"
+#include "content/rooms/room_layout.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 #include "engine/world.hpp"
@@ -65,13 +67,17 @@ class PassageRoom : public SecretRoom {
 
 // ---- template building
 
-// The room's root with its base picture and its ways: the go-back button under "Go_Navigation",
-// the go-ahead button (unless the room has none) under "Go_Navigation01".
-void BuildSecretWays(engine::GameObject& root, const std::string& room, bool ahead, SecretRoom& script);
+// The ways of the secret floor's rooms, their shared parts: the go-back button under
+// "Go_Navigation" and, unless the room has none, the go-ahead button under "Go_Navigation01".
+Parts SecretWays(bool ahead);
+// Binds the script's ways that the layout has.
+void BindWays(SecretRoom& script, engine::GameObject& root, const Layout& layout);
+// The room's script first, then its layout, then its ways bound.
 template <class R>
-R* BuildSecretRoom(engine::GameObject& root, const std::string& room, bool ahead = true) {
+R* BuildSecretRoom(engine::GameObject& root, const Layout& layout) {
   auto* script = root.AddComponent<R>();
-  BuildSecretWays(root, room, ahead, *script);
+  BuildLayout(root, layout);
+  BindWays(*script, root, layout);
   return script;
 }
 

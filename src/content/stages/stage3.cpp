@@ -10,6 +10,7 @@
 #include "content/rooms/bg11.hpp"
 #include "content/rooms/bg18.hpp"
 #include "content/rooms/bg20.hpp"
+#include "content/rooms/bgBlack.hpp"
 #include "engine/audio.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
@@ -667,14 +668,6 @@ void Stage3Opened(std::vector<OpenedIndex>& out) {
   for (const auto& [index, where] : stage) out.push_back({"Stage3", index, where});
   out.push_back({"Common", kLockedNotice, "Stage3.SetupRoomScene01 bg03"});
   out.push_back({"Common", kFutonNotice, "Stage3.SetupRoomScene02 bg05"});
-}
-
-void RegisterBgBlack(engine::World& world) {
-  world.RegisterTemplate("Prefabs/BG/bgBlack", [](GameObject& root) {
-    room::RoomRoot(root, "bgBlack");
-    GameObject* holder = root.world().CreateObject("Go_Navi", &root);
-    room::AddButton(*holder, "Button_Go", "arrow_go", 0, -200, true);
-  });
 }
 
 // Its audio template comes with the frame's.

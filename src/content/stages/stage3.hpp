@@ -99,9 +99,6 @@ class Stage3 : public StageFrame {
 // The label's text for the seconds left: the shortest form, at most four characters.
 std::string CountdownText(float seconds);
 
-// "Prefabs/BG/bgBlack": the dark room over the ceiling, with its one way on.
-void RegisterBgBlack(engine::World& world);
-
 void RegisterStage3(engine::World& world);
 void Stage3Opened(std::vector<OpenedIndex>& out);
 
