@@ -10,6 +10,10 @@ namespace {
 using namespace app_test;
 
 TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
+  const std::string folder = TempPath("a_folder");
+  fs::create_directories(folder);
+  const std::string file = TempPath("a_file.txt");
+  std::ofstream(file) << "frames 1\n";
   struct Case {
     std::vector<std::string> args;
     std::string script;
@@ -31,6 +35,15 @@ TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
       {{"--headless", "--script", TempPath("absent.txt")}, "", "cannot read the script"},
       {{"--headless", "--script", "-"}, "frames 1\nwait 1\ntapp Button\nframes 1\n", "<stdin>:3: unknown command"},
       {{"--headless", "--script", "-", "--events", "/nonexistent-dir/x.log"}, "frames 1\n", "cannot write"},
+      // A path of the wrong kind, for every path argument.
+      {{"--headless", "--script", folder}, "", "--script needs a file, not the folder " + folder},
+      {{"--headless", "--script", "-", "--events", folder}, "frames 1\n", "--events needs a file, not the folder"},
+      {{"--headless", "--script", "-", "--save", folder}, "frames 1\n", "--save needs a file, not the folder"},
+      {{"--headless", "--script", "-", "--save", "/dev/null"}, "frames 1\n", "--save needs a regular file"},
+      {{"--headless", "--script", "-", "--assets", file}, "frames 1\n", "--assets needs a folder; " + file + " is not one"},
+      {{"--headless", "--assets", folder + "/none"}, "", "--assets needs a folder; " + folder + "/none does not exist"},
+      {{"--walkthrough", folder}, "", "--walkthrough needs a file, not the folder"},
+      {{"--check-content", "--assets", file}, "", "--assets needs a folder"},
   };
   for (const auto& c : cases) {
     auto r = RunDriver(c.args, c.script);
@@ -38,6 +51,8 @@ TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err;
     EXPECT_EQ(r.events, "") << c.message;  // nothing ran
   }
+  fs::remove_all(folder);
+  fs::remove(file);
 }
 
 TEST(DriverScript, LineThatNamesNoObjectIsReportedAndTheRunGoesOn) {
