@@ -69,31 +69,46 @@ json ValueToJson(const PrefStore::Value& v) {
   return std::get<std::string>(v);
 }
 
-// Reads the whole file or says why not. Every entry must be well-formed: a half-understood file
-// is treated as corrupt rather than partly loaded.
-bool Parse(const std::string& text, PrefStore::Values& out, std::string& why) {
+// One entry's typed value, or why it is not one.
+bool ParseEntry(const json& entry, PrefStore::Value& out, std::string& why) {
+  // The file comes from the disk: a huge value is named by its start only.
+  auto shown = [](const json& x) { return BodyExcerpt(x.dump(-1, ' ', false, json::error_handler_t::replace), 40); };
+  if (!entry.is_object() || entry.size() != 1) return why = "not one typed value", false;
+  const std::string& type = entry.begin().key();
+  const json& x = entry.begin().value();
+  if (type == "int") {
+    int i;
+    if (!IntFromJson(x, i)) return why = "not a 32-bit int: " + shown(x), false;
+    out = i;
+  } else if (type == "float") {
+    float f;
+    if (!FloatFromJson(x, f)) return why = "not a float: " + shown(x), false;
+    out = f;
+  } else if (type == "string") {
+    if (!x.is_string()) return why = "not a text: " + shown(x), false;
+    out = x.get<std::string>();
+  } else {
+    return why = "unknown type \"" + BodyExcerpt(type, 40) + "\"", false;
+  }
+  return true;
+}
+
+// Reads the whole file or says why not. A malformed entry costs only itself: it is left out and
+// named in `dropped` (key, reason), and every well-formed entry is kept.
+bool Parse(const std::string& text, PrefStore::Values& out, std::string& why,
+           std::vector<std::pair<std::string, std::string>>& dropped) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return why = "not JSON", false;
   if (!doc.is_object()) return why = "not a JSON object", false;
   auto values = doc.find("values");
   if (values == doc.end() || !values->is_object()) return why = "no \"values\" object", false;
   for (const auto& [key, entry] : values->items()) {
-    why = "bad entry \"" + key + "\"";
-    if (!entry.is_object() || entry.size() != 1) return false;
-    const std::string& type = entry.begin().key();
-    const json& x = entry.begin().value();
-    if (type == "int") {
-      int i;
-      if (!IntFromJson(x, i)) return false;
-      out.insert_or_assign(key, i);
-    } else if (type == "float") {
-      float f;
-      if (!FloatFromJson(x, f)) return false;
-      out.insert_or_assign(key, f);
-    } else if (type == "string" && x.is_string()) {
-      out.insert_or_assign(key, x.get<std::string>());
+    PrefStore::Value value;
+    std::string bad;
+    if (ParseEntry(entry, value, bad)) {
+      out.insert_or_assign(key, std::move(value));
     } else {
-      return false;
+      dropped.emplace_back(key, std::move(bad));
     }
   }
   why.clear();
@@ -186,7 +201,9 @@ void PrefStore::Load() {
   }
   Values loaded;
   std::string why;
-  if (Parse(text, loaded, why)) {
+  std::vector<std::pair<std::string, std::string>> dropped;
+  if (Parse(text, loaded, why, dropped)) {
+    LogDropped(path_, dropped);
     values_ = saved_ = std::move(loaded);
     good_ = std::move(text);
     return;
@@ -205,13 +222,21 @@ void PrefStore::Load() {
   if (!LoadBackup()) world_.log().Error("prefs: no usable backup; starting fresh");
 }
 
+void PrefStore::LogDropped(const std::string& file,
+                           const std::vector<std::pair<std::string, std::string>>& dropped) {
+  for (const auto& [key, why] : dropped)
+    world_.log().Error("prefs: " + file + ": left out the malformed entry \"" + BodyExcerpt(key, 80) + "\" (" + why + ")");
+}
+
 bool PrefStore::LoadBackup() {
   std::string bak = backupPath(), text, why;
   Values loaded;
+  std::vector<std::pair<std::string, std::string>> dropped;
   auto read = ReadRegularFile(bak, text);
   if (read == ReadResult::Missing) return false;
   if (read != ReadResult::Read) why = "not a readable file";
-  else if (Parse(text, loaded, why)) {
+  else if (Parse(text, loaded, why, dropped)) {
+    LogDropped(bak, dropped);
     values_ = saved_ = std::move(loaded);
     // The main file does not hold these values yet: the next save or pause writes it.
     dirty_ = true;

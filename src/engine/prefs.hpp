@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -17,9 +19,10 @@ class World;
 // crash at any instant leaves either the old or the new file. The file is JSON with typed values:
 //   {"version": 1, "values": {"Audio": {"int": 1}, "BGMVolume": {"float": 0.5}, ...}}
 // The previous good file is kept beside it (".bak"). On load, temporary files left by a killed
-// save are removed. A file that cannot be read as such is moved aside (".corrupt" suffix) with a
-// log line and the backup is loaded instead (logged); only when that fails too does the store
-// start empty. A save path that is not a regular file (a folder, a device) is left alone: logged,
+// save are removed. A malformed entry (a value not of its type, an int past 32 bits) is left out
+// and logged by its key; the other entries load. A file that cannot be read as such (not JSON, no
+// "values" object) is moved aside (".corrupt" suffix) with a log line and the backup is loaded
+// instead (logged); only when that fails too does the store start empty. A save path that is not a regular file (a folder, a device) is left alone: logged,
 // and the values are kept in memory only.
 //
 // Events: every Set and DeleteKey emits "pref" with "key", "value" (null for a delete) and
@@ -63,6 +66,7 @@ class PrefStore {
  private:
   void Load();
   bool LoadBackup();
+  void LogDropped(const std::string& file, const std::vector<std::pair<std::string, std::string>>& dropped);
   void RemoveTempFiles();
   void Set(std::string_view key, Value value);
 

@@ -215,10 +215,7 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
       "{not json",
       "[]",
       "{\"values\": 3}",
-      "{\"values\": {\"a\": {\"int\": \"1\"}}}",
-      "{\"values\": {\"a\": {\"int\": 4294967296}}}",
-      "{\"values\": {\"a\": {\"int\": 1, \"float\": 1}}}",
-      "{\"values\": {\"a\": {\"bool\": true}}}",
+      "{\"version\": 1}",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -237,6 +234,59 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
   w->prefs().SetInt("a", 1);
   EXPECT_TRUE(w->prefs().Save());
   EXPECT_EQ(Launch()->prefs().GetInt("a"), 1);
+}
+
+// One malformed entry costs only itself: the others load, it is named by its key, and the file
+// stays where it is (the next save writes it without the entry).
+TEST_F(PrefsTest, AMalformedEntryIsLeftOutAndTheRestLoads) {
+  struct Case {
+    const char* entry;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"{\"int\": \"1\"}", "not a 32-bit int: \"1\""},
+      {"{\"int\": 2147483648}", "not a 32-bit int: 2147483648"},
+      {"{\"int\": -2147483649}", "not a 32-bit int: -2147483649"},
+      {"{\"int\": 1.5}", "not a 32-bit int: 1.5"},
+      {"{\"float\": \"x\"}", "not a float: \"x\""},
+      {"{\"string\": 5}", "not a text: 5"},
+      {"{\"int\": 1, \"float\": 1}", "not one typed value"},
+      {"{}", "not one typed value"},
+      {"3", "not one typed value"},
+      {"{\"bool\": true}", "unknown type \"bool\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    fs::remove(file + ".bak");
+    WriteAll(file, std::string("{\"version\": 1, \"values\": {\"User.Stage_Clear\": {\"string\": \"1:1:0:0:0:0:0:0\"}, ") +
+                       "\"bad\": " + c.entry + ", \"Normal_End\": {\"int\": 1}, \"f\": {\"float\": 0.5}}}");
+    {
+      auto w = Launch();
+      auto& p = w->prefs();
+      EXPECT_EQ(p.GetString("User.Stage_Clear"), "1:1:0:0:0:0:0:0");
+      EXPECT_EQ(p.GetInt("Normal_End"), 1);
+      EXPECT_EQ(p.GetFloat("f"), 0.5f);
+      EXPECT_FALSE(p.HasKey("bad"));
+      EXPECT_EQ(p.values().size(), 3u);
+      EXPECT_EQ(w->log().lines().size(), 1u);
+      EXPECT_TRUE(w->log().Contains("prefs: " + file + ": left out the malformed entry \"bad\" (" + c.why + ")"));
+      EXPECT_FALSE(fs::exists(file + ".corrupt"));
+      p.SetInt("Normal_End", 2);
+      ASSERT_TRUE(p.Save());
+    }
+    auto w = Launch();
+    EXPECT_EQ(w->prefs().GetInt("Normal_End"), 2);
+    EXPECT_EQ(w->prefs().GetString("User.Stage_Clear"), "1:1:0:0:0:0:0:0");
+    EXPECT_TRUE(w->log().lines().empty());
+  }
+  // The backup standing in for a broken file is read the same way.
+  WriteAll(file, "{broken");
+  WriteAll(file + ".bak", "{\"values\": {\"a\": {\"int\": 1}, \"b\": {\"int\": \"2\"}}}");
+  auto w = Launch();
+  EXPECT_EQ(w->prefs().GetInt("a"), 1);
+  EXPECT_FALSE(w->prefs().HasKey("b"));
+  EXPECT_TRUE(w->log().Contains("prefs: " + file + ".bak: left out the malformed entry \"b\""));
+  EXPECT_TRUE(w->log().Contains("loaded the backup"));
 }
 
 TEST_F(PrefsTest, APauseSavesWhatIsUnsaved) {
