@@ -214,8 +214,37 @@ void WebClient::Frame() {
   }
 }
 
+bool WebClient::cacheInMemory() const {
+  return world_.config().cacheFolder.empty() && world_.prefs().path().empty();
+}
+
+bool WebClient::WriteCacheFile(const std::string& name, std::string_view bytes, std::string* error) {
+  if (cacheInMemory()) {
+    memoryCache_.insert_or_assign(name, std::string(bytes));
+    return true;
+  }
+  std::string folder = cacheFolder();
+  if (folder.empty()) {
+    if (error) *error = "no cache folder";
+    return false;
+  }
+  return WriteFile(folder + "/" + name, bytes, error);
+}
+
+std::optional<std::string> WebClient::ReadCacheFile(const std::string& name) {
+  if (cacheInMemory()) {
+    auto it = memoryCache_.find(name);
+    if (it == memoryCache_.end()) return std::nullopt;
+    return it->second;
+  }
+  std::string folder = cacheFolder();
+  if (folder.empty()) return std::nullopt;
+  return ReadFile(folder + "/" + name);
+}
+
 std::string WebClient::cacheFolder() {
   std::string why;
+  if (cacheInMemory()) return {};
   if (!world_.config().cacheFolder.empty()) {
     if (MakeFolder(world_.config().cacheFolder, why)) return world_.config().cacheFolder;
   } else {
