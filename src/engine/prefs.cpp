@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -293,6 +294,17 @@ void PrefStore::DeleteAll() {
 }
 
 bool PrefStore::Save() {
+  struct Timer {
+    SaveTiming& timing;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    ~Timer() {
+      double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      ++timing.saves;
+      timing.lastSeconds = s;
+      timing.maxSeconds = std::max(timing.maxSeconds, s);
+      timing.totalSeconds += s;
+    }
+  } timer{timing_};
   if (saveBlocked_) {
     world_.log().Error("prefs: not saving over " + path_ + ", which is left alone; the values stay in memory");
     return false;

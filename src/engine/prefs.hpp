@@ -55,6 +55,13 @@ class PrefStore {
   bool SavePending();
   bool dirty() const { return dirty_; }
 
+  // The main thread's time inside Save: the frame a save happens in pays it.
+  struct SaveTiming {
+    long saves = 0;
+    double lastSeconds = 0, maxSeconds = 0, totalSeconds = 0;
+  };
+  const SaveTiming& saveTiming() const { return timing_; }
+
   // The live values, and the values as the file holds them (last load or save).
   const Values& values() const { return values_; }
   const Values& saved() const { return saved_; }
@@ -80,6 +87,7 @@ class PrefStore {
   // Set when the path is not a regular file, or the file could be neither read nor moved aside:
   // saving would destroy it.
   bool saveBlocked_ = false;
+  SaveTiming timing_;
 };
 
 }  // namespace engine

@@ -164,8 +164,9 @@ TEST_F(PrefsTest, TemporaryFilesOfAKilledSaveAreRemovedOnLoad) {
 }
 
 // A save cut short for real: a child process whose file-size limit is below the size of the new
-// file. Killed by the limit's signal or told "file too large", the old save must survive whole.
-TEST_F(PrefsTest, ASaveCutShortLeavesTheOldFileInPlace) {
+// file. The limit's signal would kill the game inside the save; the save must fail instead, be
+// logged like any failed save, leave the old save whole, and be written once the limit is gone.
+TEST_F(PrefsTest, AFileSizeLimitFailsTheSaveWithoutKillingTheGame) {
   {
     auto w = Launch();
     w->prefs().SetInt("a", 1);
@@ -174,38 +175,44 @@ TEST_F(PrefsTest, ASaveCutShortLeavesTheOldFileInPlace) {
   const std::string old = ReadAll(file);
   struct Case {
     const char* name;
-    bool ignoreSignal;
+    void (*disposition)(int);
   };
-  for (const Case& c : {Case{"killed", false}, Case{"refused", true}}) {
+  for (const Case& c : {Case{"signal at its default", SIG_DFL}, Case{"signal ignored already", SIG_IGN}}) {
     SCOPED_TRACE(c.name);
+    fs::remove(file + ".bak");
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::signal(SIGXFSZ, c.disposition);
       auto w = Launch();
       w->prefs().SetInt("a", 2);
       w->prefs().SetString("big", std::string(256 * 1024, 'x'));
-      if (c.ignoreSignal) ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{4096, 4096};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-      bool saved = w->prefs().Save();
-      ::_exit(saved ? 1 : w->log().Contains("prefs: save failed") ? 0 : 2);
+      rlimit was{};
+      ::getrlimit(RLIMIT_FSIZE, &was);
+      rlimit low{4096, was.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &low);
+      int code = 0;
+      if (w->prefs().Save()) code |= 1;
+      if (!w->log().Contains("prefs: save failed")) code |= 4;
+      if (!w->log().Contains("File too large")) code |= 8;
+      if (!w->prefs().dirty()) code |= 16;  // still unsaved
+      if (ReadAll(file) != old) code |= 32;
+      if (FilesInFolder() != std::vector<std::string>{"prefs.json", "prefs.json.bak"}) code |= 64;
+      ::setrlimit(RLIMIT_FSIZE, &was);
+      if (!w->prefs().SavePending()) code |= 128;  // tried again, as any failed save
+      ::_exit(code);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    if (c.ignoreSignal) {
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 0);
-    } else {
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-    }
-    EXPECT_EQ(ReadAll(file), old);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     auto w = Launch();
-    EXPECT_EQ(w->prefs().GetInt("a"), 1);
-    EXPECT_FALSE(w->prefs().HasKey("big"));
-    // The old save went to the backup first, whole; the cut-short temporary file is gone.
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+    EXPECT_EQ(w->prefs().GetInt("a"), 2);
+    EXPECT_EQ(w->prefs().GetString("big").size(), 256u * 1024);
+    // The old save went to the backup first, whole.
     EXPECT_EQ(ReadAll(file + ".bak"), old);
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+    WriteAll(file, old);
   }
 }
 
