@@ -17,6 +17,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/save_writer.hpp"
 #include "engine/web.hpp"
 #include "engine/world.hpp"
 
@@ -70,6 +71,18 @@ json ValueToJson(const PrefStore::Value& v) {
   return std::get<std::string>(v);
 }
 
+// The file's text for these values. Runs on the writer's thread, on values no one changes.
+std::string RenderFile(const PrefStore::Values& snapshot) {
+  json values = json::object();
+  for (const auto& [key, v] : snapshot) {
+    const char* type = std::holds_alternative<int>(v) ? "int" : std::holds_alternative<float>(v) ? "float" : "string";
+    values[key] = json{{type, ValueToJson(v)}};
+  }
+  json doc = {{"version", 1}, {"values", std::move(values)}};
+  // Texts that are not valid UTF-8 are written with replacement characters instead of failing.
+  return doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
 // One entry's typed value, or why it is not one.
 bool ParseEntry(const json& entry, PrefStore::Value& out, std::string& why) {
   // The file comes from the disk: a huge value is named by its start only.
@@ -120,8 +133,16 @@ bool Parse(const std::string& text, PrefStore::Values& out, std::string& why,
 
 PrefStore::PrefStore(World& world, std::string file)
     : world_(world), path_(std::move(file)) {
-  if (!path_.empty()) Load();
+  IgnoreFileSizeSignal();
+  if (path_.empty()) return;
+  Load();
+  if (!saveBlocked_) writer_ = std::make_unique<SaveWriter>(path_, backupPath(), std::move(good_));
+  good_.reset();
 }
+
+// The writer writes what was handed over before it stops: the end of a run leaves the last save
+// on disk. (Its failures are told by Flush; the world is going, and its log with it.)
+PrefStore::~PrefStore() = default;
 
 std::string PrefStore::DefaultPath() {
   fs::path base;
@@ -205,7 +226,8 @@ void PrefStore::Load() {
   std::vector<std::pair<std::string, std::string>> dropped;
   if (Parse(text, loaded, why, dropped)) {
     LogDropped(path_, dropped);
-    values_ = saved_ = std::move(loaded);
+    values_ = std::move(loaded);
+    saved_ = onDisk_ = std::make_shared<const Values>(values_);
     good_ = std::move(text);
     return;
   }
@@ -238,7 +260,8 @@ bool PrefStore::LoadBackup() {
   if (read != ReadResult::Read) why = "not a readable file";
   else if (Parse(text, loaded, why, dropped)) {
     LogDropped(bak, dropped);
-    values_ = saved_ = std::move(loaded);
+    values_ = std::move(loaded);
+    saved_ = onDisk_ = std::make_shared<const Values>(values_);
     // The main file does not hold these values yet: the next save or pause writes it.
     dirty_ = true;
     world_.log().Warning("prefs: loaded the backup " + bak);
@@ -309,32 +332,42 @@ bool PrefStore::Save() {
     world_.log().Error("prefs: not saving over " + path_ + ", which is left alone; the values stay in memory");
     return false;
   }
-  json values = json::object();
-  for (const auto& [key, v] : values_) {
-    const char* type = std::holds_alternative<int>(v) ? "int"
-                       : std::holds_alternative<float>(v) ? "float" : "string";
-    values[key] = json{{type, ValueToJson(v)}};
+  auto snapshot = std::make_shared<const Values>(values_);
+  if (writer_) {
+    // Written on the writer's thread, text and all: the frame only copies the values.
+    lastHanded_ = writer_->Submit([snapshot] { return RenderFile(*snapshot); }, snapshot);
+  } else {
+    onDisk_ = snapshot;  // kept in memory: that is all there is to it
   }
-  json doc = {{"version", 1}, {"values", std::move(values)}};
-  // Texts that are not valid UTF-8 are written with replacement characters instead of failing.
-  std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
-  std::string error;
-  if (!path_.empty()) {
-    // The file about to be replaced becomes the backup, unless it already says the same.
-    if (good_ && *good_ != text && !WriteFile(backupPath(), *good_, &error))
-      world_.log().Warning("prefs: cannot keep a backup: " + error);
-    if (!WriteFile(path_, text, &error)) {
-      world_.log().Error("prefs: save failed: " + error + "; the values stay in memory, unsaved");
-      return false;
-    }
-    good_ = std::move(text);
-  }
-  saved_ = values_;
+  saved_ = std::move(snapshot);
   dirty_ = false;
   world_.events().Emit("pref", {{"saved", true}});
   return true;
 }
 
-bool PrefStore::SavePending() { return !dirty_ || Save(); }
+bool PrefStore::Flush() {
+  if (!writer_) return true;
+  // Only the newest write is told: how many went before it depends on the disk's speed, and the
+  // log must not.
+  auto outcome = writer_->Wait();
+  if (!outcome.warning.empty()) world_.log().Warning("prefs: " + outcome.warning);
+  if (!outcome.error.empty())
+    world_.log().Error("prefs: save failed: " + outcome.error +
+                       "; the values stay in memory, unsaved, and are saved again at the next save, pause or quit");
+  if (outcome.lastWrittenTag) onDisk_ = std::static_pointer_cast<const Values>(outcome.lastWrittenTag);
+  // The newest snapshot is the one that counts: those before it are in it.
+  bool failed = outcome.lastTried == lastHanded_ && outcome.lastFailed;
+  if (failed) {
+    saved_ = onDisk_;
+    dirty_ = true;
+  }
+  return !failed;
+}
+
+bool PrefStore::SavePending() {
+  Flush();  // what is on its way; a failure there leaves the values unsaved again
+  if (dirty_ && !Save()) return false;
+  return Flush() && !dirty_;
+}
 
 }  // namespace engine

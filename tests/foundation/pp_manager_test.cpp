@@ -207,8 +207,10 @@ TEST_F(PPManagerTest, AFailedSaveIsLoggedKeptAndSavedLater) {
   AppManager::instance()->iChallengeStgNum(2);
   w().log().Clear();
   pp().SetClearStage();
-  EXPECT_EQ(w().log().Count("PPManager: progress not saved; it stays in memory and is saved again at the next save, "
-                            "pause or quit"), 1);
+  // The write fails on the save writer's thread, and is told where the store waits for it.
+  EXPECT_FALSE(prefs().Flush());
+  EXPECT_EQ(w().log().Count("prefs: save failed: "), 1);
+  EXPECT_EQ(w().log().Count("the values stay in memory, unsaved, and are saved again at the next save, pause or quit"), 1);
   EXPECT_EQ(pp().getClearStage(), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(SavedText("User.Stage_Clear"), "<missing>");
   // The folder is free again: the next pause writes what the failed saves left.

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/prefs.hpp"
+#include "engine/save_writer.hpp"
 #include "engine/world.hpp"
 #include "engine/services/temp_dir.hpp"
 
@@ -192,14 +193,15 @@ TEST_F(PrefsTest, AFileSizeLimitFailsTheSaveWithoutKillingTheGame) {
       rlimit low{4096, was.rlim_max};
       ::setrlimit(RLIMIT_FSIZE, &low);
       int code = 0;
-      if (w->prefs().Save()) code |= 1;
+      if (!w->prefs().Save()) code |= 1;             // handed over
+      if (w->prefs().Flush()) code |= 2;             // ... and failed
       if (!w->log().Contains("prefs: save failed")) code |= 4;
       if (!w->log().Contains("File too large")) code |= 8;
-      if (!w->prefs().dirty()) code |= 16;  // still unsaved
+      if (!w->prefs().dirty()) code |= 16;           // unsaved again
       if (ReadAll(file) != old) code |= 32;
       if (FilesInFolder() != std::vector<std::string>{"prefs.json", "prefs.json.bak"}) code |= 64;
       ::setrlimit(RLIMIT_FSIZE, &was);
-      if (!w->prefs().SavePending()) code |= 128;  // tried again, as any failed save
+      if (!w->prefs().SavePending()) code |= 128;   // tried again, as any failed save
       ::_exit(code);
     }
     int status = 0;
@@ -240,6 +242,7 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
   EXPECT_EQ(ReadAll(dir / "prefs.json.corrupt-2"), "garbage");
   w->prefs().SetInt("a", 1);
   EXPECT_TRUE(w->prefs().Save());
+  EXPECT_TRUE(w->prefs().Flush());
   EXPECT_EQ(Launch()->prefs().GetInt("a"), 1);
 }
 
@@ -316,6 +319,55 @@ TEST_F(PrefsTest, APauseSavesWhatIsUnsaved) {
   EXPECT_FALSE(Launch()->prefs().HasKey("version"));
 }
 
+// A save costs the frame a copy of the values: the writing and its flushes happen on the
+// writer's thread. A pause, and the end of the world, wait until the last save is on disk.
+TEST_F(PrefsTest, TheFrameHandsTheSaveOverAndAPauseWaitsForIt) {
+  auto w = Launch();
+  auto& p = w->prefs();
+  auto before = FileSyncs();
+  for (int i = 1; i <= 50; ++i) {
+    p.SetInt("a", i);
+    ASSERT_TRUE(p.Save());
+  }
+  EXPECT_FALSE(p.dirty());
+  EXPECT_EQ(std::get<int>(p.saved().at("a")), 50);
+  EXPECT_EQ(FileSyncs().otherThreads, before.otherThreads);  // no flush on this thread
+  w->Pause(true);
+  // On disk now, read by a second launch while this one still runs.
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 50);
+  EXPECT_GE(FileSyncs().saveWriter - before.saveWriter, 2);
+  EXPECT_EQ(FileSyncs().otherThreads, before.otherThreads);
+  p.SetInt("a", 51);
+  p.Save();
+  w.reset();
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 51);
+}
+
+// A failed write is told when the store waits for its writer, in order, whatever the disk's speed:
+// the same run logs the same lines at the same frame.
+TEST_F(PrefsTest, AFailedWriteIsLoggedWhereTheStoreWaits) {
+  file = dir / "blocked/prefs.json";
+  WriteAll(dir / "blocked", "not a folder");
+  auto w = Launch();
+  auto& p = w->prefs();
+  p.SetInt("a", 1);
+  p.Save();
+  p.SetInt("a", 2);
+  p.Save();
+  w->RunFrames(30);
+  EXPECT_FALSE(w->log().Contains("prefs: save failed"));
+  long long frame = w->frame();
+  w->Pause(true);  // collects the failures, then tries once more
+  auto lines = w->events().Of("log");
+  ASSERT_EQ(lines.size(), 2u);  // the last save's failure, then the pause's own try
+  for (const auto& line : lines) {
+    EXPECT_EQ(line["frame"], frame);
+    EXPECT_NE(line["text"].get<std::string>().find("prefs: save failed"), std::string::npos);
+  }
+  EXPECT_TRUE(p.dirty());
+  EXPECT_EQ(p.GetInt("a"), 2);
+}
+
 TEST_F(PrefsTest, AFailedSaveKeepsTheValuesAndIsTriedAgain) {
   // The save folder's place is taken by a file: no save can be written until it goes.
   file = dir / "blocked/prefs.json";
@@ -323,8 +375,11 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheValuesAndIsTriedAgain) {
   auto w = Launch();
   auto& p = w->prefs();
   p.SetInt("User.Stage_Clear", 1);
-  EXPECT_FALSE(p.Save());
-  EXPECT_TRUE(w->log().Contains("prefs: save failed"));
+  EXPECT_TRUE(p.Save());  // handed over; the write fails on the writer's thread
+  EXPECT_FALSE(w->log().Contains("prefs: save failed"));
+  EXPECT_FALSE(p.Flush());
+  EXPECT_EQ(w->log().Count("prefs: save failed: cannot create a temporary file beside " + file), 1);
+  EXPECT_TRUE(p.saved().empty());
   EXPECT_EQ(p.GetInt("User.Stage_Clear"), 1);
   EXPECT_TRUE(p.dirty());
   EXPECT_FALSE(p.SavePending());  // still in the way
@@ -372,6 +427,7 @@ TEST_F(PrefsTest, TheBackupStandsInForADamagedFile) {
     auto w = Launch();
     w->prefs().SetInt("a", 1);
     ASSERT_TRUE(w->prefs().Save());
+    ASSERT_TRUE(w->prefs().Flush());  // else the next save may replace it before it is written
     w->prefs().SetInt("a", 2);
     ASSERT_TRUE(w->prefs().Save());
   };
