@@ -7,9 +7,11 @@
 //
 // Counters per walkthrough (the worst of the iterations for maxima, the last for the rest):
 //   saves            saves during the play (the end-of-run save included)
-//   save_max_us      the longest save on the main thread, save_mean_us their mean
+//   save_max_us      the longest save on the main thread (wall time), save_med_us the median
+//   save_cpu_max_us  the longest save in the main thread's own CPU time (a busy machine's other
+//                    work, which can stall any stretch of a frame, left out)
 //   save_frame_max_us, save_frame_med_us   wall time of the frames with a save in them
-//   frame_med_us     median wall time of the frames without one
+//   frame_med_us, frame_max_us             wall time of the frames without one
 //   main_flushes, writer_flushes           flush calls per play, by thread
 #include <benchmark/benchmark.h>
 
@@ -20,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,9 @@ std::vector<Play> Plays() {
 
 struct Measures {
   std::vector<double> frames, saveFrames;  // seconds of wall time
+  std::vector<double> saveTimes;           // each save's wall time on the main thread
   long saves = 0;
-  double saveMax = 0, saveTotal = 0;
+  double saveMax = 0, saveCpuMax = 0;
   long mainFlushes = 0, writerFlushes = 0;
 };
 
@@ -71,17 +73,24 @@ class FrameProbe : public engine::Component {
   Measures* out = nullptr;
   void Update() override {
     auto now = Clock::now();
-    long saves = world().prefs().saveTiming().saves;
-    if (seen_) (saves != saves_ ? out->saveFrames : out->frames).push_back(std::chrono::duration<double>(now - last_).count());
+    const auto& timing = world().prefs().saveTiming();
+    if (seen_) {
+      (timing.saves != saves_ ? out->saveFrames : out->frames).push_back(std::chrono::duration<double>(now - last_).count());
+      // Saves in one frame share its time inside Save evenly; one a frame is the rule.
+      for (long n = timing.saves - saves_, i = 0; i < n; ++i)
+        out->saveTimes.push_back((timing.totalSeconds - total_) / static_cast<double>(n));
+    }
     seen_ = true;
     last_ = now;
-    saves_ = saves;
+    saves_ = timing.saves;
+    total_ = timing.totalSeconds;
   }
 
  private:
   bool seen_ = false;
   Clock::time_point last_;
   long saves_ = 0;
+  double total_ = 0;
 };
 
 bool ReadText(const std::string& path, std::string& text) {
@@ -106,7 +115,7 @@ bool PlayMeasured(const Play& p, Measures& m, std::string& why) {
   auto clean = [&] {
     std::error_code ec;
     fs::remove(save, ec);
-    fs::remove(save + ".bak", ec);
+    for (const char* suffix : {".bak", ".events", ".log"}) fs::remove(save + suffix, ec);
   };
   clean();
   if (!header.save.empty()) fs::copy_file(fs::path(p.file).parent_path() / header.save, save);
@@ -119,9 +128,11 @@ bool PlayMeasured(const Play& p, Measures& m, std::string& why) {
   options.testStage = p.testStage;
   if (!p.testStage && stage >= 0) options.stage = stage;
 
-  std::ostringstream events, log;
+  // The logs go to files, as a run with --events FILE writes them.
+  std::string eventsFile = save + ".events", logFile = save + ".log";
   auto before = engine::FileSyncs();
   {
+    std::ofstream events(eventsFile, std::ios::binary | std::ios::trunc), log(logFile, std::ios::binary | std::ios::trunc);
     auto world = app::MakeWorld(options);
     world->events().SetKeep(false);
     world->events().SetSink(&events);
@@ -136,19 +147,21 @@ bool PlayMeasured(const Play& p, Measures& m, std::string& why) {
     const auto& timing = world->prefs().saveTiming();
     m.saves = timing.saves;
     m.saveMax = timing.maxSeconds;
-    m.saveTotal = timing.totalSeconds;
+    m.saveCpuMax = timing.maxCpuSeconds;
   }
   auto after = engine::FileSyncs();
   m.mainFlushes = after.otherThreads - before.otherThreads;
   m.writerFlushes = after.saveWriter - before.saveWriter;
 
-  std::string saveText;
+  std::string saveText, events, log;
   ReadText(save, saveText);
+  ReadText(eventsFile, events);
+  ReadText(logFile, log);
   clean();
   bool clears = header.end.empty() && stage >= 0;
-  auto failures = clears ? app::CheckWalkthroughRun(stage, events.str(), log.str(), saveText)
-                         : app::CheckWalkthroughEnd(header.end, events.str(), log.str());
-  for (auto& f : app::CheckWalkthroughExpectations(header, events.str(), saveText)) failures.push_back(std::move(f));
+  auto failures = clears ? app::CheckWalkthroughRun(stage, events, log, saveText)
+                         : app::CheckWalkthroughEnd(header.end, events, log);
+  for (auto& f : app::CheckWalkthroughExpectations(header, events, saveText)) failures.push_back(std::move(f));
   if (!failures.empty()) return why = p.name + ": " + failures.front(), false;
   return true;
 }
@@ -160,8 +173,9 @@ double Median(std::vector<double> v) {
 }
 
 void BM_SaveFrames(benchmark::State& state, const Play& play) {
-  double saveMax = 0, saveFrameMax = 0;
+  double saveMax = 0, saveCpuMax = 0, saveFrameMax = 0, frameMax = 0;
   Measures last;
+  auto maxOf = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
   for (auto _ : state) {
     Measures m;
     std::string why;
@@ -170,20 +184,24 @@ void BM_SaveFrames(benchmark::State& state, const Play& play) {
       return;
     }
     saveMax = std::max(saveMax, m.saveMax);
-    if (!m.saveFrames.empty()) saveFrameMax = std::max(saveFrameMax, *std::max_element(m.saveFrames.begin(), m.saveFrames.end()));
+    saveCpuMax = std::max(saveCpuMax, m.saveCpuMax);
+    saveFrameMax = std::max(saveFrameMax, maxOf(m.saveFrames));
+    frameMax = std::max(frameMax, maxOf(m.frames));
     last = std::move(m);
   }
   constexpr double us = 1e6;
   state.counters["saves"] = static_cast<double>(last.saves);
   state.counters["save_max_us"] = saveMax * us;
-  state.counters["save_mean_us"] = last.saves ? last.saveTotal / static_cast<double>(last.saves) * us : 0;
+  state.counters["save_med_us"] = Median(last.saveTimes) * us;
+  state.counters["save_cpu_max_us"] = saveCpuMax * us;
   state.counters["save_frame_max_us"] = saveFrameMax * us;
   state.counters["save_frame_med_us"] = Median(last.saveFrames) * us;
   state.counters["frame_med_us"] = Median(last.frames) * us;
+  state.counters["frame_max_us"] = frameMax * us;
   state.counters["main_flushes"] = static_cast<double>(last.mainFlushes);
   state.counters["writer_flushes"] = static_cast<double>(last.writerFlushes);
   std::string label;
-  if (saveMax > kSaveBudgetSeconds) label += "a save took over 0.5 ms of the main thread; ";
+  if (saveCpuMax > kSaveBudgetSeconds) label += "a save took over 0.5 ms of the main thread's time; ";
   if (last.mainFlushes > 0) label += "the main thread flushed; ";
   state.SetLabel(label.empty() ? "ok" : label);
 }

@@ -1,6 +1,7 @@
 #include "engine/prefs.hpp"
 
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -318,14 +319,23 @@ void PrefStore::DeleteAll() {
 
 bool PrefStore::Save() {
   struct Timer {
+    static double Cpu() {
+      timespec t{};
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
     SaveTiming& timing;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double cpu = Cpu();
     ~Timer() {
       double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      double c = Cpu() - cpu;
       ++timing.saves;
       timing.lastSeconds = s;
       timing.maxSeconds = std::max(timing.maxSeconds, s);
       timing.totalSeconds += s;
+      timing.maxCpuSeconds = std::max(timing.maxCpuSeconds, c);
+      timing.totalCpuSeconds += c;
     }
   } timer{timing_};
   if (saveBlocked_) {

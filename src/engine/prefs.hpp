@@ -73,10 +73,12 @@ class PrefStore {
   bool SavePending();
   bool dirty() const { return dirty_; }
 
-  // The main thread's time inside Save: the frame a save happens in pays it.
+  // The main thread's time inside Save, the frame a save happens in pays it: wall time, and the
+  // thread's own CPU time (which a busy machine's other work does not inflate).
   struct SaveTiming {
     long saves = 0;
     double lastSeconds = 0, maxSeconds = 0, totalSeconds = 0;
+    double maxCpuSeconds = 0, totalCpuSeconds = 0;
   };
   const SaveTiming& saveTiming() const { return timing_; }
 

@@ -119,4 +119,23 @@ TEST(DriverScript, SameScriptAndSeedGiveTheSameLogByteForByte) {
   EXPECT_EQ(ReadFile(eventsFile), a.events);
 }
 
+// A play that saves (a stage clear, its end-of-run save): the save file is written off the frame,
+// at whatever pace the disk keeps, and the log must not show it.
+TEST(DriverScript, APlayThatSavesGivesTheSameLogByteForByte) {
+  std::string script = ReadFile(std::string(HOTSPRING_ASSETS_DIR) + "/walkthroughs/stage1.txt");
+  ASSERT_FALSE(script.empty());
+  std::string logs[2];
+  for (int i = 0; i < 2; ++i) {
+    std::string save = TempPath("det_save_" + std::to_string(i) + ".json");
+    auto r = RunDriver({"--headless", "--stage", "1", "--seed", "1", "--save", save, "--script", "-"}, script + "pause\nresume\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_FALSE(Of(r.events, "stage_clear").empty());
+    EXPECT_NE(ReadFile(save).find("User.Stage_Clear"), std::string::npos);
+    logs[i] = r.events;
+    fs::remove(save);
+    fs::remove(save + ".bak");
+  }
+  EXPECT_EQ(logs[0], logs[1]);
+}
+
 }  // namespace
