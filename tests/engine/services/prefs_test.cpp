@@ -218,6 +218,41 @@ TEST_F(PrefsTest, AFileSizeLimitFailsTheSaveWithoutKillingTheGame) {
   }
 }
 
+// A kill at any moment of saving, the writer's thread in the middle of a write or not, leaves a
+// whole save: the last good one or the new one, never a torn or a mixed file.
+TEST_F(PrefsTest, AKillAtAnyMomentLeavesAWholeSave) {
+  int found = 0;
+  for (int round = 0; round < 16; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto w = Launch();
+      auto& p = w->prefs();
+      for (int i = 1;; ++i) {
+        p.SetInt("n", i);
+        p.SetString("pad", std::string(static_cast<size_t>(40000 + i % 13), static_cast<char>('a' + i % 26)));
+        p.SetInt("check", i);
+        p.Save();
+        if (i % 4 == 0) p.Flush();
+      }
+    }
+    ::usleep(static_cast<useconds_t>(2000 + round * 1500));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    auto w = Launch();
+    auto& p = w->prefs();
+    for (const auto& line : w->log().lines()) EXPECT_EQ(line.text.find("corrupt"), std::string::npos) << line.text;
+    if (!p.HasKey("n")) continue;  // killed before its first write was through
+    int n = p.GetInt("n");
+    ++found;
+    EXPECT_EQ(p.GetInt("check"), n);
+    EXPECT_EQ(p.GetString("pad"), std::string(static_cast<size_t>(40000 + n % 13), static_cast<char>('a' + n % 26)));
+  }
+  EXPECT_GT(found, 8);  // most kills came after saves were written
+}
+
 TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
   const char* cases[] = {
       "",
