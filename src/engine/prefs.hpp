@@ -25,12 +25,12 @@ class World;
 // last snapshot is on disk (SavePending). The file is JSON with typed values:
 //   {"version": 1, "values": {"Audio": {"int": 1}, "BGMVolume": {"float": 0.5}, ...}}
 // The previous good file is kept beside it (".bak"), by a second name for it rather than a second
-// write. On load, temporary files left by a killed
-// save are removed. A malformed entry (a value not of its type, an int past 32 bits) is left out
-// and logged by its key; the other entries load. A file that cannot be read as such (not JSON, no
-// "values" object) is moved aside (".corrupt" suffix) with a log line and the backup is loaded
-// instead (logged); only when that fails too does the store start empty. A save path that is not a regular file (a folder, a device) is left alone: logged,
-// and the values are kept in memory only.
+// write. On load, temporary files left by a killed save are removed. A malformed entry (a value not
+// of its type, an int past 32 bits) is left out and logged by its key; the other entries load. A
+// file that cannot be read as such (not JSON, no "values" object) is moved aside (".corrupt"
+// suffix) with a log line and the backup is loaded instead (logged); only when that fails too does
+// the store start empty. A save path that is not a regular file (a folder, a device) is left
+// alone: logged, and the values are kept in memory only.
 //
 // A write that fails is told on the main thread when the store next waits for its writer (Flush:
 // a pause, the end of a run), never at a time that depends on the disk, so the log stays the same
