@@ -221,36 +221,43 @@ TEST_F(PrefsTest, AFileSizeLimitFailsTheSaveWithoutKillingTheGame) {
 // A kill at any moment of saving, the writer's thread in the middle of a write or not, leaves a
 // whole save: the last good one or the new one, never a torn or a mixed file.
 TEST_F(PrefsTest, AKillAtAnyMomentLeavesAWholeSave) {
-  int found = 0;
+  auto pad = [](int n) { return std::string(static_cast<size_t>(40000 + n % 13), static_cast<char>('a' + n % 26)); };
   for (int round = 0; round < 16; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(ready[0]);
       auto w = Launch();
       auto& p = w->prefs();
       for (int i = 1;; ++i) {
         p.SetInt("n", i);
-        p.SetString("pad", std::string(static_cast<size_t>(40000 + i % 13), static_cast<char>('a' + i % 26)));
+        p.SetString("pad", pad(i));
         p.SetInt("check", i);
         p.Save();
         if (i % 4 == 0) p.Flush();
+        if (i == 4 && ::write(ready[1], "r", 1) != 1) ::_exit(1);  // one save is on disk: kill me
       }
     }
-    ::usleep(static_cast<useconds_t>(2000 + round * 1500));
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    // Kills at varied moments of the saves that follow.
+    ::usleep(static_cast<useconds_t>(round * 400));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     auto w = Launch();
     auto& p = w->prefs();
     for (const auto& line : w->log().lines()) EXPECT_EQ(line.text.find("corrupt"), std::string::npos) << line.text;
-    if (!p.HasKey("n")) continue;  // killed before its first write was through
     int n = p.GetInt("n");
-    ++found;
+    EXPECT_GE(n, 4);
     EXPECT_EQ(p.GetInt("check"), n);
-    EXPECT_EQ(p.GetString("pad"), std::string(static_cast<size_t>(40000 + n % 13), static_cast<char>('a' + n % 26)));
+    EXPECT_EQ(p.GetString("pad"), pad(n));
   }
-  EXPECT_GT(found, 8);  // most kills came after saves were written
 }
 
 TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
