@@ -184,17 +184,24 @@ engine::Routine AdsWWW::scWWWConnectStart() {
     if (useCache) Debug("Local Success Start");
   }
 
-  std::string folder = web.cacheFolder();
   if (useCache) {
-    std::string path = folder + "/" + info.Setting;
-    Debug("Local FilePath => file://" + path);
-    auto local = web.Get("file://" + path, kLimits);
-    co_await ResponceCheckForTimeOutWWW(local, timeOut);
+    std::optional<std::string> text;
+    if (web.cacheInMemory()) {
+      // A run without save data keeps the cache in memory, where no request can read it.
+      Debug("Local FilePath => (in memory) " + info.Setting);
+      text = web.ReadCacheFile(info.Setting);
+    } else if (std::string folder = web.cacheFolder(); !folder.empty()) {
+      std::string path = folder + "/" + info.Setting;
+      Debug("Local FilePath => file://" + path);
+      auto local = web.Get("file://" + path, kLimits);
+      co_await ResponceCheckForTimeOutWWW(local, timeOut);
+      if (Succeeded(*local)) text = local->text();
+    }
     std::optional<std::vector<AdsSetting>> records;
-    if (Succeeded(*local)) records = ParseAdsSettings(local->text());
+    if (text) records = ParseAdsSettings(*text);
     if (records) {
       Debug("Local Connect Success");
-      Debug(local->text());
+      Debug(*text);
       ApplyAdsSettings(*manager, *records);
       Finish(*manager, "cache");
       co_return;
@@ -220,7 +227,9 @@ engine::Routine AdsWWW::scWWWConnectStart() {
   Debug("Json Connect Success");
   // Only a file that parses is cached, and its version stored once it is written.
   std::string error;
-  if (folder.empty() || !engine::WriteFile(folder + "/" + LastSegment(url), download->bytes(), &error)) {
+  const auto& bytes = download->bytes();
+  if (!web.WriteCacheFile(LastSegment(url), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                          &error)) {
     world().log().Warning("AdsWWW: the settings could not be cached: " + error);
   } else if (serverVer) {
     world().prefs().SetInt(key, *serverVer);

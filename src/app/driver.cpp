@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <fstream>
 #include <iostream>
@@ -281,15 +282,42 @@ void Driver::Dump() {
 
 namespace {
 
+// Read with read(), which turns a failing read into a bad stream; a stream iterator would throw
+// from the file buffer instead (a folder opens, and fails only once read).
+bool ReadStream(std::istream& in, std::string& text) {
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
+  return !in.bad();
+}
+
 bool ReadAll(const std::string& path, std::istream& in, std::string& text) {
-  if (path == "-") {
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
-  }
+  if (path == "-") return ReadStream(in, text);
   std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), {});
-  return !file.bad();
+  return file && ReadStream(file, text);
+}
+
+// A path argument must be of the kind it names: a folder given for a file (or a file for a
+// folder) is a bad argument, told before anything runs, not a failure met later.
+bool CheckPaths(const Options& options, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto isFolder = [&](const std::string& path) { return fs::is_directory(path, ec); };
+  for (auto [flag, path] : {std::pair{"--script", &options.script}, std::pair{"--walkthrough", &options.walkthrough},
+                            std::pair{"--events", &options.events}, std::pair{"--save", &options.save}}) {
+    if (path->empty() || *path == "-" || !isFolder(*path)) continue;
+    error = std::string(flag) + " needs a file, not the folder " + *path;
+    return false;
+  }
+  // The save is read and replaced whole: a pipe or a device can be neither.
+  if (!options.save.empty() && fs::exists(options.save, ec) && !fs::is_regular_file(options.save, ec)) {
+    error = "--save needs a regular file; " + options.save + " is not one";
+    return false;
+  }
+  if (!options.assets.empty() && !isFolder(options.assets)) {
+    error = "--assets needs a folder; " + options.assets + (fs::exists(options.assets, ec) ? " is not one" : " does not exist");
+    return false;
+  }
+  return true;
 }
 
 int CheckContentCommand(const Options& options, std::ostream& out) {
@@ -318,6 +346,10 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   std::string error;
   if (!ParseArgs(args, options, error)) {
     err << "hotspring: " << error << '\n' << kUsage << '\n';
+    return 2;
+  }
+  if (!CheckPaths(options, error)) {
+    err << "hotspring: " << error << '\n';
     return 2;
   }
   if (options.checkContent) return CheckContentCommand(options, out);

@@ -217,12 +217,15 @@ void Platform::SetDevice(std::string osDescription, std::string deviceModel, std
 }
 
 void Platform::OpenURL(std::string_view url) {
-  world_.events().Emit("url", {{"url", url}});
-  if (world_.config().headless) return;
+  // The opener would read a leading "-" as an option of its own. Refused the same way headless,
+  // so that the log tells what the window would do.
   if (url.empty() || url.front() == '-') {
-    world_.log().Error("OpenURL: refused " + std::string(url));
+    world_.events().Emit("url", {{"url", url}, {"refused", true}});
+    world_.log().Error("OpenURL: refused \"" + std::string(url) + "\"");
     return;
   }
+  world_.events().Emit("url", {{"url", url}});
+  if (world_.config().headless) return;
   ReapOpeners();
   std::string program = "xdg-open", target(url);
   char* argv[] = {program.data(), target.data(), nullptr};

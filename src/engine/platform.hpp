@@ -73,7 +73,8 @@ class Platform {
   std::string persistentFolder() const;
 
   // Emits "url". With a window, the desktop's opener (xdg-open) gets the URL as its one
-  // argument, never through a shell; a URL that starts with "-" is refused.
+  // argument, never through a shell. An empty URL or one that starts with "-" is refused, with a
+  // window or without: "url" with "refused": true and an error line, and nothing is opened.
   void OpenURL(std::string_view url);
   // The share sheet: emits "share" with "text", "link" and "picture" and appends the same as a
   // JSON line to "shares.jsonl" in the persistent data folder.

@@ -1,11 +1,13 @@
 #include "engine/prefs.hpp"
 
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/save_writer.hpp"
 #include "engine/web.hpp"
 #include "engine/world.hpp"
 
@@ -69,31 +72,58 @@ json ValueToJson(const PrefStore::Value& v) {
   return std::get<std::string>(v);
 }
 
-// Reads the whole file or says why not. Every entry must be well-formed: a half-understood file
-// is treated as corrupt rather than partly loaded.
-bool Parse(const std::string& text, PrefStore::Values& out, std::string& why) {
+// The file's text for these values. Runs on the writer's thread, on values no one changes.
+std::string RenderFile(const PrefStore::Values& snapshot) {
+  json values = json::object();
+  for (const auto& [key, v] : snapshot) {
+    const char* type = std::holds_alternative<int>(v) ? "int" : std::holds_alternative<float>(v) ? "float" : "string";
+    values[key] = json{{type, ValueToJson(v)}};
+  }
+  json doc = {{"version", 1}, {"values", std::move(values)}};
+  // Texts that are not valid UTF-8 are written with replacement characters instead of failing.
+  return doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+// One entry's typed value, or why it is not one.
+bool ParseEntry(const json& entry, PrefStore::Value& out, std::string& why) {
+  // The file comes from the disk: a huge value is named by its start only.
+  auto shown = [](const json& x) { return BodyExcerpt(x.dump(-1, ' ', false, json::error_handler_t::replace), 40); };
+  if (!entry.is_object() || entry.size() != 1) return why = "not one typed value", false;
+  const std::string& type = entry.begin().key();
+  const json& x = entry.begin().value();
+  if (type == "int") {
+    int i;
+    if (!IntFromJson(x, i)) return why = "not a 32-bit int: " + shown(x), false;
+    out = i;
+  } else if (type == "float") {
+    float f;
+    if (!FloatFromJson(x, f)) return why = "not a float: " + shown(x), false;
+    out = f;
+  } else if (type == "string") {
+    if (!x.is_string()) return why = "not a text: " + shown(x), false;
+    out = x.get<std::string>();
+  } else {
+    return why = "unknown type \"" + BodyExcerpt(type, 40) + "\"", false;
+  }
+  return true;
+}
+
+// Reads the whole file or says why not. A malformed entry costs only itself: it is left out and
+// named in `dropped` (key, reason), and every well-formed entry is kept.
+bool Parse(const std::string& text, PrefStore::Values& out, std::string& why,
+           std::vector<std::pair<std::string, std::string>>& dropped) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return why = "not JSON", false;
   if (!doc.is_object()) return why = "not a JSON object", false;
   auto values = doc.find("values");
   if (values == doc.end() || !values->is_object()) return why = "no \"values\" object", false;
   for (const auto& [key, entry] : values->items()) {
-    why = "bad entry \"" + key + "\"";
-    if (!entry.is_object() || entry.size() != 1) return false;
-    const std::string& type = entry.begin().key();
-    const json& x = entry.begin().value();
-    if (type == "int") {
-      int i;
-      if (!IntFromJson(x, i)) return false;
-      out.insert_or_assign(key, i);
-    } else if (type == "float") {
-      float f;
-      if (!FloatFromJson(x, f)) return false;
-      out.insert_or_assign(key, f);
-    } else if (type == "string" && x.is_string()) {
-      out.insert_or_assign(key, x.get<std::string>());
+    PrefStore::Value value;
+    std::string bad;
+    if (ParseEntry(entry, value, bad)) {
+      out.insert_or_assign(key, std::move(value));
     } else {
-      return false;
+      dropped.emplace_back(key, std::move(bad));
     }
   }
   why.clear();
@@ -104,8 +134,16 @@ bool Parse(const std::string& text, PrefStore::Values& out, std::string& why) {
 
 PrefStore::PrefStore(World& world, std::string file)
     : world_(world), path_(std::move(file)) {
-  if (!path_.empty()) Load();
+  IgnoreFileSizeSignal();
+  if (path_.empty()) return;
+  Load();
+  if (!saveBlocked_) writer_ = std::make_unique<SaveWriter>(path_, backupPath(), std::move(good_));
+  good_.reset();
 }
+
+// The writer writes what was handed over before it stops: the end of a run leaves the last save
+// on disk. (Its failures are told by Flush; the world is going, and its log with it.)
+PrefStore::~PrefStore() = default;
 
 std::string PrefStore::DefaultPath() {
   fs::path base;
@@ -186,8 +224,11 @@ void PrefStore::Load() {
   }
   Values loaded;
   std::string why;
-  if (Parse(text, loaded, why)) {
-    values_ = saved_ = std::move(loaded);
+  std::vector<std::pair<std::string, std::string>> dropped;
+  if (Parse(text, loaded, why, dropped)) {
+    LogDropped(path_, dropped);
+    values_ = std::move(loaded);
+    saved_ = onDisk_ = std::make_shared<const Values>(values_);
     good_ = std::move(text);
     return;
   }
@@ -205,14 +246,23 @@ void PrefStore::Load() {
   if (!LoadBackup()) world_.log().Error("prefs: no usable backup; starting fresh");
 }
 
+void PrefStore::LogDropped(const std::string& file,
+                           const std::vector<std::pair<std::string, std::string>>& dropped) {
+  for (const auto& [key, why] : dropped)
+    world_.log().Error("prefs: " + file + ": left out the malformed entry \"" + BodyExcerpt(key, 80) + "\" (" + why + ")");
+}
+
 bool PrefStore::LoadBackup() {
   std::string bak = backupPath(), text, why;
   Values loaded;
+  std::vector<std::pair<std::string, std::string>> dropped;
   auto read = ReadRegularFile(bak, text);
   if (read == ReadResult::Missing) return false;
   if (read != ReadResult::Read) why = "not a readable file";
-  else if (Parse(text, loaded, why)) {
-    values_ = saved_ = std::move(loaded);
+  else if (Parse(text, loaded, why, dropped)) {
+    LogDropped(bak, dropped);
+    values_ = std::move(loaded);
+    saved_ = onDisk_ = std::make_shared<const Values>(values_);
     // The main file does not hold these values yet: the next save or pause writes it.
     dirty_ = true;
     world_.log().Warning("prefs: loaded the backup " + bak);
@@ -268,36 +318,66 @@ void PrefStore::DeleteAll() {
 }
 
 bool PrefStore::Save() {
+  struct Timer {
+    static double Cpu() {
+      timespec t{};
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    SaveTiming& timing;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double cpu = Cpu();
+    ~Timer() {
+      double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      double c = Cpu() - cpu;
+      ++timing.saves;
+      timing.lastSeconds = s;
+      timing.maxSeconds = std::max(timing.maxSeconds, s);
+      timing.totalSeconds += s;
+      timing.maxCpuSeconds = std::max(timing.maxCpuSeconds, c);
+      timing.totalCpuSeconds += c;
+    }
+  } timer{timing_};
   if (saveBlocked_) {
     world_.log().Error("prefs: not saving over " + path_ + ", which is left alone; the values stay in memory");
     return false;
   }
-  json values = json::object();
-  for (const auto& [key, v] : values_) {
-    const char* type = std::holds_alternative<int>(v) ? "int"
-                       : std::holds_alternative<float>(v) ? "float" : "string";
-    values[key] = json{{type, ValueToJson(v)}};
+  auto snapshot = std::make_shared<const Values>(values_);
+  if (writer_) {
+    // Written on the writer's thread, text and all: the frame only copies the values.
+    lastHanded_ = writer_->Submit([snapshot] { return RenderFile(*snapshot); }, snapshot);
+  } else {
+    onDisk_ = snapshot;  // kept in memory: that is all there is to it
   }
-  json doc = {{"version", 1}, {"values", std::move(values)}};
-  // Texts that are not valid UTF-8 are written with replacement characters instead of failing.
-  std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
-  std::string error;
-  if (!path_.empty()) {
-    // The file about to be replaced becomes the backup, unless it already says the same.
-    if (good_ && *good_ != text && !WriteFile(backupPath(), *good_, &error))
-      world_.log().Warning("prefs: cannot keep a backup: " + error);
-    if (!WriteFile(path_, text, &error)) {
-      world_.log().Error("prefs: save failed: " + error + "; the values stay in memory, unsaved");
-      return false;
-    }
-    good_ = std::move(text);
-  }
-  saved_ = values_;
+  saved_ = std::move(snapshot);
   dirty_ = false;
   world_.events().Emit("pref", {{"saved", true}});
   return true;
 }
 
-bool PrefStore::SavePending() { return !dirty_ || Save(); }
+bool PrefStore::Flush() {
+  if (!writer_) return true;
+  // Only the newest write is told: how many went before it depends on the disk's speed, and the
+  // log must not.
+  auto outcome = writer_->Wait();
+  if (!outcome.warning.empty()) world_.log().Warning("prefs: " + outcome.warning);
+  if (!outcome.error.empty())
+    world_.log().Error("prefs: save failed: " + outcome.error +
+                       "; the values stay in memory, unsaved, and are saved again at the next save, pause or quit");
+  if (outcome.lastWrittenTag) onDisk_ = std::static_pointer_cast<const Values>(outcome.lastWrittenTag);
+  // The newest snapshot is the one that counts: those before it are in it.
+  bool failed = outcome.lastTried == lastHanded_ && outcome.lastFailed;
+  if (failed) {
+    saved_ = onDisk_;
+    dirty_ = true;
+  }
+  return !failed;
+}
+
+bool PrefStore::SavePending() {
+  Flush();  // what is on its way; a failure there leaves the values unsaved again
+  if (dirty_ && !Save()) return false;
+  return Flush() && !dirty_;
+}
 
 }  // namespace engine

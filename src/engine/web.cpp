@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs.hpp"
+#include "engine/save_writer.hpp"
 #include "engine/world.hpp"
 
 namespace engine {
@@ -214,8 +215,37 @@ void WebClient::Frame() {
   }
 }
 
+bool WebClient::cacheInMemory() const {
+  return world_.config().cacheFolder.empty() && world_.prefs().path().empty();
+}
+
+bool WebClient::WriteCacheFile(const std::string& name, std::string_view bytes, std::string* error) {
+  if (cacheInMemory()) {
+    memoryCache_.insert_or_assign(name, std::string(bytes));
+    return true;
+  }
+  std::string folder = cacheFolder();
+  if (folder.empty()) {
+    if (error) *error = "no cache folder";
+    return false;
+  }
+  return WriteFile(folder + "/" + name, bytes, error);
+}
+
+std::optional<std::string> WebClient::ReadCacheFile(const std::string& name) {
+  if (cacheInMemory()) {
+    auto it = memoryCache_.find(name);
+    if (it == memoryCache_.end()) return std::nullopt;
+    return it->second;
+  }
+  std::string folder = cacheFolder();
+  if (folder.empty()) return std::nullopt;
+  return ReadFile(folder + "/" + name);
+}
+
 std::string WebClient::cacheFolder() {
   std::string why;
+  if (cacheInMemory()) return {};
   if (!world_.config().cacheFolder.empty()) {
     if (MakeFolder(world_.config().cacheFolder, why)) return world_.config().cacheFolder;
   } else {
@@ -266,48 +296,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFile(const std::string& path, std::string_view bytes, std::string* error) {
-  auto fail = [&](std::string why) {
-    if (error) *error = std::move(why);
-    return false;
-  };
-  fs::path dir = fs::path(path).parent_path();
-  if (dir.empty()) dir = ".";
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-
-  std::string temp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return fail(Errno("cannot create a temporary file beside " + path));
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string why = Errno("cannot write " + temp);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return fail(why);
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = Errno("cannot flush " + temp);
-    ::unlink(temp.c_str());
-    return fail(why);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::string why = Errno("cannot replace " + path);
-    ::unlink(temp.c_str());
-    return fail(why);
-  }
-  // The rename itself is durable only once the folder is synced.
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  bool synced = dirFd >= 0 && ::fsync(dirFd) == 0;
-  if (dirFd >= 0) ::close(dirFd);
-  if (!synced) return fail(Errno("written, but cannot sync the folder of " + path));
-  return true;
+  return ReplaceFile(path, bytes, error);
 }
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <nlohmann/json_fwd.hpp>
@@ -85,14 +86,24 @@ class WebClient {
   int running() const;
 
   // Created on demand; empty (and a log line) when the folder cannot be made.
-  // Cache: WorldConfig::cacheFolder, else a private folder under the system temp folder.
+  // Cache: WorldConfig::cacheFolder, else a private folder under the system temp folder; none
+  // (and no log line) for a run that keeps its cache in memory.
   // Data: WorldConfig::dataFolder, else the folder of the save file.
   std::string cacheFolder();
   std::string dataFolder();
 
+  // A run without save data (no save file, no cache folder of its own) keeps its cache in memory,
+  // like its save: the folder under the system temp folder is the player's, which such a run
+  // (a test, a tool) must not fill.
+  bool cacheInMemory() const;
+  // A file of the temporary cache, by name: in the cache folder, or in memory.
+  bool WriteCacheFile(const std::string& name, std::string_view bytes, std::string* error = nullptr);
+  std::optional<std::string> ReadCacheFile(const std::string& name);
+
  private:
   World& world_;
   std::shared_ptr<WebCore> core_;
+  std::map<std::string, std::string, std::less<>> memoryCache_;
 };
 
 // A routine's time-out wait on a request: ends when the request is done or when the seconds of

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
+#include <variant>
 
 #include "engine/prefs.hpp"
 #include "engine/world.hpp"
@@ -49,6 +51,26 @@ std::vector<std::string> FitList(std::string_view text, int n) {
 
 bool IsSet(const std::string& entry) { return entry == "1"; }
 
+enum class Kind { Int, Float, Text };
+
+// The keys of the progress as this class reads them. A stored value of another type reads as the
+// default (a list of no stage cleared, a flag not set) without a word, so it is named at wake.
+// "Review" is left out: its writer stores a text where its reader takes an int.
+constexpr std::pair<const char*, Kind> kProgressKeys[] = {
+    {GameConst::User_Stage_Clear, Kind::Text},  {GameConst::True_End_Item, Kind::Text},
+    {GameConst::Normal_End, Kind::Int},         {GameConst::True_End, Kind::Int},
+    {GameConst::Gallery_Profile_1, Kind::Int},  {GameConst::Gallery_Profile_2, Kind::Int},
+    {GameConst::Gallery_Profile_3, Kind::Int},  {GameConst::Gallery_Profile_4, Kind::Int},
+    {GameConst::Gallery_Read_AfterStory, Kind::Int}, {GameConst::Is_Reviewed, Kind::Int},
+    {"Audio", Kind::Int},                       {GameConst::User_HeartGuage, Kind::Float},
+};
+
+const char* KindName(Kind kind) { return kind == Kind::Int ? "an int" : kind == Kind::Float ? "a float" : "a text"; }
+
+Kind KindOf(const engine::PrefStore::Value& v) {
+  return std::holds_alternative<int>(v) ? Kind::Int : std::holds_alternative<float>(v) ? Kind::Float : Kind::Text;
+}
+
 }  // namespace
 
 int PPManager::ParseInt(std::string_view text) {
@@ -76,6 +98,17 @@ void PPManager::Awake() {
     }
   }
   ReloadLists();
+  LogMistypedKeys();
+}
+
+void PPManager::LogMistypedKeys() {
+  const auto& values = world().prefs().values();
+  for (auto [key, kind] : kProgressKeys) {
+    auto it = values.find(key);
+    if (it == values.end() || KindOf(it->second) == kind) continue;
+    world().log().Error(std::string("PPManager: the save data's \"") + key + "\" is " + KindName(KindOf(it->second)) +
+                        ", not " + KindName(kind) + "; it reads as if it were missing");
+  }
 }
 
 void PPManager::ReloadLists() {

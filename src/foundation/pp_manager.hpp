@@ -93,6 +93,8 @@ class PPManager : public engine::Component {
   // The store's save; a failure is logged here too, naming what it means for the progress.
   bool SaveStore();
   void ReloadLists();
+  // Names every progress key whose stored value is not of the type it is read as.
+  void LogMistypedKeys();
   void AfterWrite(const std::string& key);
   void RefreshGallery();
   void SaveList(const char* key, const std::vector<std::string>& list);

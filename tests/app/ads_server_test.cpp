@@ -1,4 +1,8 @@
 #include "ads/settings_server.hpp"
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -31,6 +35,38 @@ TEST(AdsServer, TheFetchedSettingsDecideTheInterstitialOnResume) {
   EXPECT_EQ(AdEvents(r.events), (std::vector<std::string>{"settings server", "inters Zucks asked", "inters Zucks shown"}))
       << r.events;
   EXPECT_EQ(server.hits(base + "Pub/Android_Setting.json"), 1);
+}
+
+// A run without save data keeps its settings cache in memory, like its save: the cache folder
+// the player's own runs use (under the temp folder) is left as it was.
+TEST(AdsServer, ARunWithoutSaveDataLeavesThePlayersCacheAlone) {
+  const std::string temp = TempPath("players_temp");
+  const std::string players = temp + "/hotspring-" + std::to_string(::getuid());
+  fs::create_directories(players);
+  fs::permissions(players, fs::perms::owner_all);
+  const std::string cached = players + "/Android_Setting.json";
+  const std::string own = R"([{"adType":"inters","frequency":1,"interval":0.5,"rateNend":1,"rateZucks":0,"rateAdfuri":0,"rateIm":0}])";
+  std::ofstream(cached) << own;
+
+  ads_test::SettingsServer server;
+  const std::string base = "/AdsWWW/";
+  server.Set(base + "Pub/Android_Ver.txt", "1\n");
+  server.Set(base + "Pub/Android_Setting.json",
+             R"([{"adType":"inters","frequency":1,"interval":0.5,"rateNend":0,"rateZucks":2,"rateAdfuri":0,"rateIm":0}])");
+  const char* before = std::getenv("TMPDIR");
+  std::string saved = before ? before : "";
+  ::setenv("TMPDIR", temp.c_str(), 1);
+  auto r = RunDriver({"--headless", "--ads-server", server.url() + base, "--script", "-"}, "wait 3\npause\nresume\nwait 1\n");
+  before ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
+  ASSERT_EQ(r.code, 0) << r.err;
+  // The server's settings were fetched and applied all the same.
+  EXPECT_EQ(AdEvents(r.events), (std::vector<std::string>{"settings server", "inters Zucks asked", "inters Zucks shown"}))
+      << r.events;
+  EXPECT_EQ(ReadFile(cached), own);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(players)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Android_Setting.json"});
+  fs::remove_all(temp);
 }
 
 TEST(AdsServer, WithTheServerDownTheDataFileDecides) {

@@ -10,6 +10,10 @@ namespace {
 using namespace app_test;
 
 TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
+  const std::string folder = TempPath("a_folder");
+  fs::create_directories(folder);
+  const std::string file = TempPath("a_file.txt");
+  std::ofstream(file) << "frames 1\n";
   struct Case {
     std::vector<std::string> args;
     std::string script;
@@ -31,6 +35,15 @@ TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
       {{"--headless", "--script", TempPath("absent.txt")}, "", "cannot read the script"},
       {{"--headless", "--script", "-"}, "frames 1\nwait 1\ntapp Button\nframes 1\n", "<stdin>:3: unknown command"},
       {{"--headless", "--script", "-", "--events", "/nonexistent-dir/x.log"}, "frames 1\n", "cannot write"},
+      // A path of the wrong kind, for every path argument.
+      {{"--headless", "--script", folder}, "", "--script needs a file, not the folder " + folder},
+      {{"--headless", "--script", "-", "--events", folder}, "frames 1\n", "--events needs a file, not the folder"},
+      {{"--headless", "--script", "-", "--save", folder}, "frames 1\n", "--save needs a file, not the folder"},
+      {{"--headless", "--script", "-", "--save", "/dev/null"}, "frames 1\n", "--save needs a regular file"},
+      {{"--headless", "--script", "-", "--assets", file}, "frames 1\n", "--assets needs a folder; " + file + " is not one"},
+      {{"--headless", "--assets", folder + "/none"}, "", "--assets needs a folder; " + folder + "/none does not exist"},
+      {{"--walkthrough", folder}, "", "--walkthrough needs a file, not the folder"},
+      {{"--check-content", "--assets", file}, "", "--assets needs a folder"},
   };
   for (const auto& c : cases) {
     auto r = RunDriver(c.args, c.script);
@@ -38,6 +51,8 @@ TEST(DriverCommandLine, BadInvocationsExitWithTwoBeforeRunning) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err;
     EXPECT_EQ(r.events, "") << c.message;  // nothing ran
   }
+  fs::remove_all(folder);
+  fs::remove(file);
 }
 
 TEST(DriverScript, LineThatNamesNoObjectIsReportedAndTheRunGoesOn) {
@@ -102,6 +117,25 @@ TEST(DriverScript, SameScriptAndSeedGiveTheSameLogByteForByte) {
                     "' --script '" + scriptFile + "' --events '" + eventsFile + "' 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   EXPECT_EQ(ReadFile(eventsFile), a.events);
+}
+
+// A play that saves (a stage clear, its end-of-run save): the save file is written off the frame,
+// at whatever pace the disk keeps, and the log must not show it.
+TEST(DriverScript, APlayThatSavesGivesTheSameLogByteForByte) {
+  std::string script = ReadFile(std::string(HOTSPRING_ASSETS_DIR) + "/walkthroughs/stage1.txt");
+  ASSERT_FALSE(script.empty());
+  std::string logs[2];
+  for (int i = 0; i < 2; ++i) {
+    std::string save = TempPath("det_save_" + std::to_string(i) + ".json");
+    auto r = RunDriver({"--headless", "--stage", "1", "--seed", "1", "--save", save, "--script", "-"}, script + "pause\nresume\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_FALSE(Of(r.events, "stage_clear").empty());
+    EXPECT_NE(ReadFile(save).find("User.Stage_Clear"), std::string::npos);
+    logs[i] = r.events;
+    fs::remove(save);
+    fs::remove(save + ".bak");
+  }
+  EXPECT_EQ(logs[0], logs[1]);
 }
 
 }  // namespace

@@ -207,8 +207,10 @@ TEST_F(PPManagerTest, AFailedSaveIsLoggedKeptAndSavedLater) {
   AppManager::instance()->iChallengeStgNum(2);
   w().log().Clear();
   pp().SetClearStage();
-  EXPECT_EQ(w().log().Count("PPManager: progress not saved; it stays in memory and is saved again at the next save, "
-                            "pause or quit"), 1);
+  // The write fails on the save writer's thread, and is told where the store waits for it.
+  EXPECT_FALSE(prefs().Flush());
+  EXPECT_EQ(w().log().Count("prefs: save failed: "), 1);
+  EXPECT_EQ(w().log().Count("the values stay in memory, unsaved, and are saved again at the next save, pause or quit"), 1);
   EXPECT_EQ(pp().getClearStage(), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(SavedText("User.Stage_Clear"), "<missing>");
   // The folder is free again: the next pause writes what the failed saves left.
@@ -259,6 +261,40 @@ TEST_F(PPManagerTest, SetPPForms) {
   EXPECT_EQ(pp().iReviewFlg, 9);
   pp().getPP("Other");
   EXPECT_EQ(pp().iReviewFlg, 9);
+}
+
+// A progress key stored as another type reads as its default: a save with "User.Stage_Clear" as
+// an int starts the title at stage 0. Every key the manager reads, with every wrong type, is named
+// at wake; the right type is not.
+TEST_F(PPManagerTest, AProgressKeyOfTheWrongTypeIsNamedAtWake) {
+  enum Kind { Int, Float, Text };
+  const std::pair<const char*, Kind> keys[] = {
+      {"User.Stage_Clear", Text}, {"True_End_Item", Text},     {"Normal_End", Int},
+      {"True_End", Int},          {"Gallery.Profile_1", Int},  {"Gallery.Profile_2", Int},
+      {"Gallery.Profile_3", Int}, {"Gallery.Profile_4", Int},  {"Gallery.Read_AfterStory", Int},
+      {"User.Review", Int},       {"Audio", Int},              {"User.HeartGuage", Float},
+  };
+  auto store = [&](const char* key, Kind kind) {
+    if (kind == Int) prefs().SetInt(key, 1);
+    if (kind == Float) prefs().SetFloat(key, 1.0f);
+    if (kind == Text) prefs().SetString(key, "1:1:1:1:1:1:1:1");
+  };
+  for (auto [key, right] : keys) {
+    for (Kind stored : {Int, Float, Text}) {
+      SCOPED_TRACE(std::string(key) + " stored as kind " + std::to_string(stored));
+      Relaunch();
+      prefs().DeleteAll();
+      store(key, stored);
+      prefs().Save();
+      Relaunch();
+      Launch();
+      bool named = w().log().Contains(std::string("PPManager: the save data's \"") + key + "\" is ");
+      EXPECT_EQ(named, stored != right);
+      if (stored != right) {
+        EXPECT_TRUE(w().log().Contains("; it reads as if it were missing"));
+      }
+    }
+  }
 }
 
 TEST_F(PPManagerTest, ReviewValueIsReadAtWake) {

@@ -5,6 +5,7 @@
 
 #include "content/stages/stage7_endings.hpp"
 #include "content_fixture.hpp"
+#include "engine/prefs.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
 #include "foundation/helpers.hpp"
@@ -51,8 +52,10 @@ class Stage7EndingsTest : public ContentTest {
     return sm ? sm->GetComponent<EndingsStage>() : nullptr;
   }
   game::PPManager* pp() const { return game::PPManager::instance(); }
-  // The value the save file on disk holds for the key; -1 when it holds none.
-  int Saved(const std::string& key) const {
+  // The value the save file on disk holds for the key (once the save writer is through); -1 when
+  // it holds none.
+  int Saved(const std::string& key) {
+    world.prefs().Flush();
     std::ifstream in(world.config().savePath);
     auto doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.contains("values") || !doc["values"].contains(key)) return -1;

@@ -91,6 +91,33 @@ TEST_F(PlatformTest, ServiceCallsAreRecorded) {
   EXPECT_EQ(events.Of("quit").size(), 1u);
 }
 
+// A URL that the opener would read as an option of its own, or none at all, is logged as refused
+// and opens nothing, in the window build as headless; a good one is logged as opened.
+TEST(PlatformOpenURL, ARefusedUrlIsLoggedAsRefused) {
+  TempDir dir;
+  for (bool headless : {true, false}) {
+    for (const char* url : {"-h", "--help", "", "-"}) {
+      SCOPED_TRACE(std::string(headless ? "headless " : "window ") + "\"" + url + "\"");
+      WorldConfig config;
+      config.headless = headless;
+      config.savePath = dir / "prefs.json";
+      World world(config);
+      world.platform().OpenURL(url);
+      auto urls = world.events().Of("url");
+      ASSERT_EQ(urls.size(), 1u);
+      EXPECT_EQ(urls[0]["url"], url);
+      EXPECT_EQ(urls[0].value("refused", false), true);
+      EXPECT_TRUE(world.log().Contains(std::string("OpenURL: refused \"") + url + "\""));
+    }
+  }
+  World world;
+  world.platform().OpenURL("https://example.com/-h");
+  auto urls = world.events().Of("url");
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_FALSE(urls[0].contains("refused"));
+  EXPECT_TRUE(world.log().lines().empty());
+}
+
 // Headless, a blank picture of the screen's size; with a window, the pixels it reads. Either
 // way a PNG that a decoder accepts is there at once, as the share code expects.
 TEST_F(PlatformTest, CaptureWritesAPictureOfTheScreenInTheDataFolder) {

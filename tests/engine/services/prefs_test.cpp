@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/prefs.hpp"
+#include "engine/save_writer.hpp"
 #include "engine/world.hpp"
 #include "engine/services/temp_dir.hpp"
 
@@ -164,8 +165,9 @@ TEST_F(PrefsTest, TemporaryFilesOfAKilledSaveAreRemovedOnLoad) {
 }
 
 // A save cut short for real: a child process whose file-size limit is below the size of the new
-// file. Killed by the limit's signal or told "file too large", the old save must survive whole.
-TEST_F(PrefsTest, ASaveCutShortLeavesTheOldFileInPlace) {
+// file. The limit's signal would kill the game inside the save; the save must fail instead, be
+// logged like any failed save, leave the old save whole, and be written once the limit is gone.
+TEST_F(PrefsTest, AFileSizeLimitFailsTheSaveWithoutKillingTheGame) {
   {
     auto w = Launch();
     w->prefs().SetInt("a", 1);
@@ -174,38 +176,87 @@ TEST_F(PrefsTest, ASaveCutShortLeavesTheOldFileInPlace) {
   const std::string old = ReadAll(file);
   struct Case {
     const char* name;
-    bool ignoreSignal;
+    void (*disposition)(int);
   };
-  for (const Case& c : {Case{"killed", false}, Case{"refused", true}}) {
+  for (const Case& c : {Case{"signal at its default", SIG_DFL}, Case{"signal ignored already", SIG_IGN}}) {
     SCOPED_TRACE(c.name);
+    fs::remove(file + ".bak");
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::signal(SIGXFSZ, c.disposition);
       auto w = Launch();
       w->prefs().SetInt("a", 2);
       w->prefs().SetString("big", std::string(256 * 1024, 'x'));
-      if (c.ignoreSignal) ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{4096, 4096};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-      bool saved = w->prefs().Save();
-      ::_exit(saved ? 1 : w->log().Contains("prefs: save failed") ? 0 : 2);
+      rlimit was{};
+      ::getrlimit(RLIMIT_FSIZE, &was);
+      rlimit low{4096, was.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &low);
+      int code = 0;
+      if (!w->prefs().Save()) code |= 1;             // handed over
+      if (w->prefs().Flush()) code |= 2;             // ... and failed
+      if (!w->log().Contains("prefs: save failed")) code |= 4;
+      if (!w->log().Contains("File too large")) code |= 8;
+      if (!w->prefs().dirty()) code |= 16;           // unsaved again
+      if (ReadAll(file) != old) code |= 32;
+      if (FilesInFolder() != std::vector<std::string>{"prefs.json", "prefs.json.bak"}) code |= 64;
+      ::setrlimit(RLIMIT_FSIZE, &was);
+      if (!w->prefs().SavePending()) code |= 128;   // tried again, as any failed save
+      ::_exit(code);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    if (c.ignoreSignal) {
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 0);
-    } else {
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-    }
-    EXPECT_EQ(ReadAll(file), old);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     auto w = Launch();
-    EXPECT_EQ(w->prefs().GetInt("a"), 1);
-    EXPECT_FALSE(w->prefs().HasKey("big"));
-    // The old save went to the backup first, whole; the cut-short temporary file is gone.
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+    EXPECT_EQ(w->prefs().GetInt("a"), 2);
+    EXPECT_EQ(w->prefs().GetString("big").size(), 256u * 1024);
+    // The old save went to the backup first, whole.
     EXPECT_EQ(ReadAll(file + ".bak"), old);
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+    WriteAll(file, old);
+  }
+}
+
+// A kill at any moment of saving, the writer's thread in the middle of a write or not, leaves a
+// whole save: the last good one or the new one, never a torn or a mixed file.
+TEST_F(PrefsTest, AKillAtAnyMomentLeavesAWholeSave) {
+  auto pad = [](int n) { return std::string(static_cast<size_t>(40000 + n % 13), static_cast<char>('a' + n % 26)); };
+  for (int round = 0; round < 16; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(ready[0]);
+      auto w = Launch();
+      auto& p = w->prefs();
+      for (int i = 1;; ++i) {
+        p.SetInt("n", i);
+        p.SetString("pad", pad(i));
+        p.SetInt("check", i);
+        p.Save();
+        if (i % 4 == 0) p.Flush();
+        if (i == 4 && ::write(ready[1], "r", 1) != 1) ::_exit(1);  // one save is on disk: kill me
+      }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    // Kills at varied moments of the saves that follow.
+    ::usleep(static_cast<useconds_t>(round * 400));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    auto w = Launch();
+    auto& p = w->prefs();
+    for (const auto& line : w->log().lines()) EXPECT_EQ(line.text.find("corrupt"), std::string::npos) << line.text;
+    int n = p.GetInt("n");
+    EXPECT_GE(n, 4);
+    EXPECT_EQ(p.GetInt("check"), n);
+    EXPECT_EQ(p.GetString("pad"), pad(n));
   }
 }
 
@@ -215,10 +266,7 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
       "{not json",
       "[]",
       "{\"values\": 3}",
-      "{\"values\": {\"a\": {\"int\": \"1\"}}}",
-      "{\"values\": {\"a\": {\"int\": 4294967296}}}",
-      "{\"values\": {\"a\": {\"int\": 1, \"float\": 1}}}",
-      "{\"values\": {\"a\": {\"bool\": true}}}",
+      "{\"version\": 1}",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -236,7 +284,61 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideAndTheGameStartsFresh) {
   EXPECT_EQ(ReadAll(dir / "prefs.json.corrupt-2"), "garbage");
   w->prefs().SetInt("a", 1);
   EXPECT_TRUE(w->prefs().Save());
+  EXPECT_TRUE(w->prefs().Flush());
   EXPECT_EQ(Launch()->prefs().GetInt("a"), 1);
+}
+
+// One malformed entry costs only itself: the others load, it is named by its key, and the file
+// stays where it is (the next save writes it without the entry).
+TEST_F(PrefsTest, AMalformedEntryIsLeftOutAndTheRestLoads) {
+  struct Case {
+    const char* entry;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"{\"int\": \"1\"}", "not a 32-bit int: \"1\""},
+      {"{\"int\": 2147483648}", "not a 32-bit int: 2147483648"},
+      {"{\"int\": -2147483649}", "not a 32-bit int: -2147483649"},
+      {"{\"int\": 1.5}", "not a 32-bit int: 1.5"},
+      {"{\"float\": \"x\"}", "not a float: \"x\""},
+      {"{\"string\": 5}", "not a text: 5"},
+      {"{\"int\": 1, \"float\": 1}", "not one typed value"},
+      {"{}", "not one typed value"},
+      {"3", "not one typed value"},
+      {"{\"bool\": true}", "unknown type \"bool\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    fs::remove(file + ".bak");
+    WriteAll(file, std::string("{\"version\": 1, \"values\": {\"User.Stage_Clear\": {\"string\": \"1:1:0:0:0:0:0:0\"}, ") +
+                       "\"bad\": " + c.entry + ", \"Normal_End\": {\"int\": 1}, \"f\": {\"float\": 0.5}}}");
+    {
+      auto w = Launch();
+      auto& p = w->prefs();
+      EXPECT_EQ(p.GetString("User.Stage_Clear"), "1:1:0:0:0:0:0:0");
+      EXPECT_EQ(p.GetInt("Normal_End"), 1);
+      EXPECT_EQ(p.GetFloat("f"), 0.5f);
+      EXPECT_FALSE(p.HasKey("bad"));
+      EXPECT_EQ(p.values().size(), 3u);
+      EXPECT_EQ(w->log().lines().size(), 1u);
+      EXPECT_TRUE(w->log().Contains("prefs: " + file + ": left out the malformed entry \"bad\" (" + c.why + ")"));
+      EXPECT_FALSE(fs::exists(file + ".corrupt"));
+      p.SetInt("Normal_End", 2);
+      ASSERT_TRUE(p.Save());
+    }
+    auto w = Launch();
+    EXPECT_EQ(w->prefs().GetInt("Normal_End"), 2);
+    EXPECT_EQ(w->prefs().GetString("User.Stage_Clear"), "1:1:0:0:0:0:0:0");
+    EXPECT_TRUE(w->log().lines().empty());
+  }
+  // The backup standing in for a broken file is read the same way.
+  WriteAll(file, "{broken");
+  WriteAll(file + ".bak", "{\"values\": {\"a\": {\"int\": 1}, \"b\": {\"int\": \"2\"}}}");
+  auto w = Launch();
+  EXPECT_EQ(w->prefs().GetInt("a"), 1);
+  EXPECT_FALSE(w->prefs().HasKey("b"));
+  EXPECT_TRUE(w->log().Contains("prefs: " + file + ".bak: left out the malformed entry \"b\""));
+  EXPECT_TRUE(w->log().Contains("loaded the backup"));
 }
 
 TEST_F(PrefsTest, APauseSavesWhatIsUnsaved) {
@@ -259,6 +361,55 @@ TEST_F(PrefsTest, APauseSavesWhatIsUnsaved) {
   EXPECT_FALSE(Launch()->prefs().HasKey("version"));
 }
 
+// A save costs the frame a copy of the values: the writing and its flushes happen on the
+// writer's thread. A pause, and the end of the world, wait until the last save is on disk.
+TEST_F(PrefsTest, TheFrameHandsTheSaveOverAndAPauseWaitsForIt) {
+  auto w = Launch();
+  auto& p = w->prefs();
+  auto before = FileSyncs();
+  for (int i = 1; i <= 50; ++i) {
+    p.SetInt("a", i);
+    ASSERT_TRUE(p.Save());
+  }
+  EXPECT_FALSE(p.dirty());
+  EXPECT_EQ(std::get<int>(p.saved().at("a")), 50);
+  EXPECT_EQ(FileSyncs().otherThreads, before.otherThreads);  // no flush on this thread
+  w->Pause(true);
+  // On disk now, read by a second launch while this one still runs.
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 50);
+  EXPECT_GE(FileSyncs().saveWriter - before.saveWriter, 2);
+  EXPECT_EQ(FileSyncs().otherThreads, before.otherThreads);
+  p.SetInt("a", 51);
+  p.Save();
+  w.reset();
+  EXPECT_EQ(Launch()->prefs().GetInt("a"), 51);
+}
+
+// A failed write is told when the store waits for its writer, in order, whatever the disk's speed:
+// the same run logs the same lines at the same frame.
+TEST_F(PrefsTest, AFailedWriteIsLoggedWhereTheStoreWaits) {
+  file = dir / "blocked/prefs.json";
+  WriteAll(dir / "blocked", "not a folder");
+  auto w = Launch();
+  auto& p = w->prefs();
+  p.SetInt("a", 1);
+  p.Save();
+  p.SetInt("a", 2);
+  p.Save();
+  w->RunFrames(30);
+  EXPECT_FALSE(w->log().Contains("prefs: save failed"));
+  long long frame = w->frame();
+  w->Pause(true);  // collects the failures, then tries once more
+  auto lines = w->events().Of("log");
+  ASSERT_EQ(lines.size(), 2u);  // the last save's failure, then the pause's own try
+  for (const auto& line : lines) {
+    EXPECT_EQ(line["frame"], frame);
+    EXPECT_NE(line["text"].get<std::string>().find("prefs: save failed"), std::string::npos);
+  }
+  EXPECT_TRUE(p.dirty());
+  EXPECT_EQ(p.GetInt("a"), 2);
+}
+
 TEST_F(PrefsTest, AFailedSaveKeepsTheValuesAndIsTriedAgain) {
   // The save folder's place is taken by a file: no save can be written until it goes.
   file = dir / "blocked/prefs.json";
@@ -266,8 +417,11 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheValuesAndIsTriedAgain) {
   auto w = Launch();
   auto& p = w->prefs();
   p.SetInt("User.Stage_Clear", 1);
-  EXPECT_FALSE(p.Save());
-  EXPECT_TRUE(w->log().Contains("prefs: save failed"));
+  EXPECT_TRUE(p.Save());  // handed over; the write fails on the writer's thread
+  EXPECT_FALSE(w->log().Contains("prefs: save failed"));
+  EXPECT_FALSE(p.Flush());
+  EXPECT_EQ(w->log().Count("prefs: save failed: cannot create a temporary file beside " + file), 1);
+  EXPECT_TRUE(p.saved().empty());
   EXPECT_EQ(p.GetInt("User.Stage_Clear"), 1);
   EXPECT_TRUE(p.dirty());
   EXPECT_FALSE(p.SavePending());  // still in the way
@@ -315,6 +469,7 @@ TEST_F(PrefsTest, TheBackupStandsInForADamagedFile) {
     auto w = Launch();
     w->prefs().SetInt("a", 1);
     ASSERT_TRUE(w->prefs().Save());
+    ASSERT_TRUE(w->prefs().Flush());  // else the next save may replace it before it is written
     w->prefs().SetInt("a", 2);
     ASSERT_TRUE(w->prefs().Save());
   };
