@@ -127,10 +127,10 @@ void Stage7::CustomFunc11() {
   engine::Ref<GameObject> dark =
       FadeInTexture(mSceneGameController ? mSceneGameController->TexturePrefabsRef.path : std::string(), 2.0f);
   startQuake();
-  // Only while the dark is still this one: a quick last tap has the end hook clear the house
-  // first, and a later fade (the normal end's own) must not go with it.
+  // Not once another fade has taken the dark's place: a quick last tap has the end hook clear the
+  // house first, and the normal end's own fade must not go with it.
   Wait(2.0f, [this, dark] {
-    if (dark && mTextureFadeOut.get() == dark.get()) DelForEnd();
+    if (mTextureFadeOut.get() == dark.get()) DelForEnd();
   });
 }
 
