@@ -155,6 +155,8 @@ struct Story {
   std::vector<std::vector<int>> routes;  // the answers of each way through its choices
 };
 
+std::ostream& operator<<(std::ostream& out, const Story& s) { return out << s.name; }
+
 class StorySkipSweep : public ::testing::TestWithParam<Story> {};
 
 TEST_P(StorySkipSweep, ASkipAtAnyRowLeavesWhatTheFullReadingLeaves) {
