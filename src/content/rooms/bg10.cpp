@@ -33,7 +33,12 @@ const room::Layout& Bg10Layout() {
 
 void bg10::Awake() {
   mStageBaseController = room::FindStage(world(), "bg10");
-  if (mStageBaseController) room::AnchorToBottomView(oButtonGoBack.get(), "bg10");
+  if (mStageBaseController) {
+    room::AnchorToBottomView(oButtonGoBack.get(), "bg10");
+  } else if (auto* back = oButtonGoBack.get()) {
+    // A story of the gallery shows the room where no stage plays: the way back leads nowhere.
+    back->SetActive(false);
+  }
   // A plain listener: the way back plays no tap sound of its own.
   engine::Ref<bg10> self = ref<bg10>();
   room::OnTap(oButtonGoBack.get(), [self] {

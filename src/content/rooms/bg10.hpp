@@ -13,8 +13,8 @@ namespace game {
 class StageBase;
 
 // The hot spring. Its way back leads to the garden's first room without a room set-up. The
-// gallery's short story shows this room in the title scene, where there is no stage: there the
-// way back does nothing.
+// gallery's stories show this room in the title scene, where there is no stage: there the way
+// back is hidden, since it could lead nowhere.
 class bg10 : public ExtendedBehavior {
  public:
   engine::Ref<engine::GameObject> oButtonGoBack;

@@ -105,7 +105,8 @@ void Stage4::CustomFunc07() {
 
 void Stage4::CustomFunc08() {
   HideAllBar();
-  SetupVerticalArrow(0, true);
+  // The door's talk took both ways off; both come back, the way down too.
+  Arrows(true, true);
   isDoorCloseTalk = true;
   if (auto* room = Room21("CustomFunc08")) room->OnDoorClickBase();
 }
@@ -308,7 +309,8 @@ void Stage4::Scene01_bg21(GameObject* obj) {
   }
   room->SetupSpriteDoor("bg21_tobira2");
   room->SetupDoorCollider();
-  SetupVerticalArrow(1, false);
+  // The room's second arrow is its way down to the ground floor, where the profile card and the
+  // ED item still wait: it stays once the man is free.
   if (!isDoorCloseTalk)
     if (auto* door = room->oSpriteDoor.get()) engine::UIEventListener::Get(door->gameObject())->onClick.Clear();
   engine::Ref<Stage4> self = this;

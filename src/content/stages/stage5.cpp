@@ -150,6 +150,8 @@ void Stage5::CustomFunc07() {
 }
 
 void Stage5::CustomFunc08() {
+  // The girl goes on a middle row of the talk; a skip jumps over it.
+  if (goGirlBg28) CustomFunc07();
   index = "11";
   ShowConversationAtIndex("11");
 }
@@ -215,6 +217,8 @@ void Stage5::getItemPiece() {
 }
 
 void Stage5::OnGirlBg28Click() {
+  // The time ran out while the player stood here: what coming in now would give, the bad end.
+  if (isOver) return TooLate();
   if (!Selected(ItemKind::ItemMirrorPiece)) {
     index = "17";
     ShowConversationAtIndex("17");
@@ -259,6 +263,12 @@ void Stage5::OnMiniGameTime(float elapsed) {
   }
   bar->Pause(true);
   isOver = true;
+}
+
+void Stage5::TooLate() {
+  index = "4";
+  SetupVerticalArrow(0, false);
+  ShowConversationAtIndex("4");
 }
 
 // ---- start and end
@@ -357,9 +367,7 @@ void Stage5::Scene01_bg28(GameObject*) {
   }
   if (isObokosamaApper) CallRandomObokosama();
   if (isOver) {
-    index = "4";
-    SetupVerticalArrow(0, false);
-    ShowConversationAtIndex("4");
+    TooLate();
   } else if (isNawaApper && goGirlBg28) {
     ShowNawa();
   }

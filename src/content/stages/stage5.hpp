@@ -104,6 +104,8 @@ class Stage5 : public StageFrame {
   engine::GameObject* PlaceTappable(engine::Ref<engine::GameObject>& field, const char* path,
                                     void (Stage5::*tapped)());
   void ShowNawa();
+  // bg28 once the time is out: "4", on to the bad end.
+  void TooLate();
   // A placed object taken: its conversation, its item in the bar, its flag; the object goes.
   void TakePlaced(engine::Ref<engine::GameObject>& field, const char* talk, ItemKind item, bool& taken,
                   const char* hook);

@@ -224,6 +224,8 @@ void Stage6::CustomFunc16() {
 }
 
 void Stage6::CustomFunc17() {
+  // A skip of the scene jumps over the row whose call takes the effect down: take it down here too.
+  CustomFunc16();
   DelPlaced(goObokosama);
   index = "13";
   ShowConversationAtIndex("13");

@@ -124,9 +124,14 @@ void Stage7::CustomFunc10() {
 }
 
 void Stage7::CustomFunc11() {
-  FadeInTexture(mSceneGameController ? mSceneGameController->TexturePrefabsRef.path : std::string(), 2.0f);
+  engine::Ref<GameObject> dark =
+      FadeInTexture(mSceneGameController ? mSceneGameController->TexturePrefabsRef.path : std::string(), 2.0f);
   startQuake();
-  Wait(2.0f, [this] { DelForEnd(); });
+  // Not once another fade has taken the dark's place: a quick last tap has the end hook clear the
+  // house first, and the normal end's own fade must not go with it.
+  Wait(2.0f, [this, dark] {
+    if (mTextureFadeOut.get() == dark.get()) DelForEnd();
+  });
 }
 
 void Stage7::CustomFunc12() {
@@ -201,6 +206,8 @@ void Stage7::CustomFunc20() {
 void Stage7::CustomFunc21() {
   Input(false);
   DelPlaced(goStage7_Uwabami);
+  // What the rite's rows put up and take down again: a skip of them leaves it here.
+  DelPlaced(goStage7_Miko);
   world().audio().StopAll(0.5);
   HideStageUI();
   FadeOutThen(3.0f, [this] { ShowConversationAtIndex("14"); });
@@ -266,6 +273,10 @@ void Stage7::HideStageUI() {
 
 void Stage7::DelForEnd() {
   DelPlaced(mTextureFadeOut);
+  // The monster of the door and its effect go with the house, also when a skip jumped over the
+  // row that sends them under.
+  DelPlaced(goObokosama);
+  DelPlaced(goObokosamaEffect);
   if (auto* bg = goTextureBG.get()) RemoveAllChild(bg->gameObject());
   HideStageUI();
   DelStage7_Masumi();

@@ -170,7 +170,7 @@ TEST_F(OutsideRoomTest, CollectiblesWaitForTheNormalEnd) {
 }
 
 // With no "SceneManager" holder (the title scene) the rooms still come up whole, and the hot
-// spring's way back takes the tap and does nothing.
+// spring's way back is hidden; shown anyway, it takes the tap and does nothing.
 TEST_F(OutsideRoomTest, RoomsStandWithoutTheGameScene) {
   for (const char* name : {"bg08", "bg09", "bg10", "bg12", "bg13", "bg15", "bg16", "bg17"}) {
     GameObject* room = Room(name, 6);
@@ -181,6 +181,8 @@ TEST_F(OutsideRoomTest, RoomsStandWithoutTheGameScene) {
   GameObject* room = Room("bg10", 6);
   GameObject* back = room->GetComponent<bg10>()->oButtonGoBack.get();
   ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->activeSelf());
+  back->SetActive(true);
   world.log().Clear();
   EXPECT_TRUE(world.input().Tap(back));
   world.Step();

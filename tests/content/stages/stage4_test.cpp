@@ -62,6 +62,39 @@ class Stage4Test : public ContentTest {
     return static_cast<int>(std::count(names.begin(), names.end(), sound));
   }
   bool Tap(GameObject* object) { return object && world.input().Tap(object); }
+  // A finger at the centre of the object's collider, once input is on: whatever is topmost there
+  // takes it; true when that was the object. Then the time a room change takes.
+  bool PlayerTap(GameObject* object) {
+    for (int i = 0; i < 300 && !world.input().enabled(); ++i) world.Step();
+    const engine::BoxCollider* collider = nullptr;
+    if (object)
+      for (auto* c : object->GetComponents<engine::BoxCollider>())
+        if (!collider && c->enabled()) collider = c;
+    if (!collider || !object->activeInHierarchy()) return false;
+    engine::Rect r = collider->worldRect();
+    engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    bool reached = world.input().HitTest(centre) == object;
+    world.input().TapAt(centre);
+    RunFor(1.5);
+    return reached;
+  }
+  // The room shown, by its tag; a part of it by path; the navigation bar's arrows.
+  std::string Shown() const {
+    auto* bg = holder()->goTextureBG->gameObject();
+    return bg->childCount() ? bg->child(bg->childCount() - 1)->tag : std::string();
+  }
+  GameObject* Part(const std::string& path) const {
+    auto* bg = holder()->goTextureBG->gameObject();
+    return bg->childCount() ? bg->child(bg->childCount() - 1)->Find(path) : nullptr;
+  }
+  GameObject* Arrow(const std::string& name) const { return holder()->goNavigation->Find(name); }
+  // The open conversation read by taps on the window's next button to its end.
+  void ReadToTheEnd() {
+    for (int i = 0; i < 40 && stage()->conversationOpen(); ++i) {
+      RunFor(1.0);
+      PlayerTap(holder()->oButtonSkip.get());
+    }
+  }
   static bool Active(GameObject* room, const std::string& part) {
     GameObject* o = room ? room->Find(part) : nullptr;
     return o && o->activeSelf();
@@ -338,7 +371,7 @@ TEST_F(Stage4Test, TheFirstRoomsDoorAnswersByWhatHasHappened) {
     auto* script = room->GetComponent<game::bg21>();
     ASSERT_NE(script, nullptr);
     EXPECT_EQ(script->oSpriteDoor->spriteName, row.sprite);
-    EXPECT_EQ(Active(room, "Go_Navigation01"), !row.release);
+    EXPECT_TRUE(Active(room, "Go_Navigation01"));  // the way down, freed man or not
     GameObject* door = script->oSpriteDoor->gameObject();
     for (const auto* expected : {&row.firstTap, &row.secondTap}) {
       world.events().Clear();
@@ -351,6 +384,50 @@ TEST_F(Stage4Test, TheFirstRoomsDoorAnswersByWhatHasHappened) {
       EndTalks();
       RunFor(0.5);
     }
+  }
+}
+
+// The first room's way down to the ground floor, where profile card 3 (bg17) and ED item 3 (bg19)
+// wait, must be there by taps at every point of the stage: before the man is freed, after, after
+// the door's talk, and once the key is out. From bg18 both rooms are a few taps away.
+TEST_F(Stage4Test, TheWayDownFromTheFirstRoomStaysAtEveryPointOfTheStage) {
+  struct Point {
+    const char* what;
+    bool release, doorTalk, key;
+    bool talkAtTheDoor;  // the door tapped and its talk read before going down
+  };
+  const Point points[] = {
+      {"the man still bound", false, false, false, false},
+      {"the man freed", true, false, false, false},
+      {"the man freed, the door's talk just read", true, false, false, true},
+      {"the door talked about", true, true, false, false},
+      {"the key out of the box", true, true, true, false},
+  };
+  for (const Point& p : points) {
+    SCOPED_TRACE(p.what);
+    Stage4* s = stage();
+    s->isRelease = p.release;
+    s->isDoorCloseTalk = p.doorTalk;
+    s->isKeyGet = p.key;
+    GameObject* room = Secret(0);
+    if (p.talkAtTheDoor) {
+      ASSERT_TRUE(PlayerTap(room->GetComponent<game::bg21>()->oSpriteDoor->gameObject()));
+      RunFor(0.1);
+      ASSERT_EQ(Opened().back(), "6");
+      ReadToTheEnd();
+    }
+    ASSERT_TRUE(PlayerTap(room->Find("Go_Navigation01/oButtonGoAhead"))) << "no way down";
+    EXPECT_EQ(Shown(), "bg18");
+    ASSERT_TRUE(PlayerTap(Arrow("Sprite_Right")));
+    EXPECT_EQ(Shown(), "bg19");
+    for (const char* step : {"Sprite_Left", "Sprite_Left", "Sprite_Left"}) ASSERT_TRUE(PlayerTap(Arrow(step)));
+    ASSERT_EQ(Shown(), "bg14");
+    ASSERT_TRUE(PlayerTap(Part("Go_Navigation/Button_Go_Floor2")));
+    ASSERT_EQ(Shown(), "bg03");
+    ASSERT_TRUE(PlayerTap(Part("Go_Navigation/oButtonGo")));
+    ASSERT_TRUE(PlayerTap(Arrow("Sprite_Left")));
+    EXPECT_EQ(Shown(), "bg17");
+    EndTalks();
   }
 }
 

@@ -76,6 +76,34 @@ class Stage5Test : public ShippedStageTest<Stage5> {
     ASSERT_NE(stage()->goObokosama.get(), nullptr);
   }
   GameObject* TopPanel() const { return holder()->goTopPanel->gameObject(); }
+
+  // The stage from its start again, as SetUp leaves it.
+  void Restart() {
+    LoadScene(Stage5::kStage);
+    RunFor(6.0);
+    stage()->bRandomMeet = false;
+    EndTalks();
+    world.events().Clear();
+  }
+  // A player's tap on the window's button, once the window lets it through.
+  bool TapWindow(GameObject* button) {
+    for (int i = 0; i < 300 && !world.input().enabled(); ++i) world.Step();
+    return Tap(button);
+  }
+  // Reads the open conversation row by row: the text typed out, then the next row; at row
+  // `skipAt` the skip instead. Returns when it has ended.
+  void Read(int skipAt) {
+    for (int row = 0; stage()->conversationOpen() && row < 20; ++row) {
+      RunFor(3.0);
+      if (row == skipAt) {
+        ASSERT_TRUE(TapWindow(holder()->oButtonSkipConversation.get())) << "no skip at row " << row;
+        break;
+      }
+      size_t ends = world.events().Of("end").size();
+      ASSERT_TRUE(TapWindow(holder()->oButtonSkip.get()));
+      if (world.events().Of("end").size() > ends) break;
+    }
+  }
 };
 
 // ---- the three minutes
@@ -195,6 +223,63 @@ TEST_F(Stage5Test, TheStoneBreaksTheMirrorForItsShardAndOnlyTheShardCutsTheRope)
   EXPECT_EQ(Opened(), std::vector<std::string>{"10"});
   EXPECT_FALSE(Holds(ItemKind::ItemMirrorPiece));
   EXPECT_FALSE(stage()->isNawaApper);
+}
+
+// The rope's talk lets the girl go on one of its middle rows: wherever it is skipped she has gone
+// once it has ended, as when it is read to its end.
+TEST_F(Stage5Test, TheGirlHasGoneOnceTheRopesTalkHasEndedWhereverItWasSkipped) {
+  for (int skipAt = -1; skipAt < 5; ++skipAt) {  // -1: read to the end
+    SCOPED_TRACE("skip at row " + std::to_string(skipAt));
+    if (skipAt >= 0) Restart();
+    StartTheThreeMinutes();
+    engine::Ref<GameObject> girl = stage()->goGirlBg28;
+    ASSERT_TRUE(girl);
+    Choose(ItemKind::ItemMirrorPiece);
+    ASSERT_TRUE(Tap(girl.get()));
+    EndTalks();  // "8": her rope shows
+    GameObject* rope = girl->Find("Nawa");
+    ASSERT_TRUE(rope && rope->activeInHierarchy());
+    Choose(ItemKind::ItemMirrorPiece);
+    RunFor(1.0);
+    world.events().Clear();
+    ASSERT_TRUE(Tap(rope));
+    ASSERT_EQ(Opened(), std::vector<std::string>{"10"});
+    Read(skipAt);
+    RunFor(1.5);
+    EXPECT_EQ(Opened().back(), "11");
+    EXPECT_FALSE(girl) << "the girl stays on screen";
+    EXPECT_EQ(stage()->goGirlBg28.get(), nullptr);
+  }
+}
+
+// The time runs out while the player stands by the girl: a tap on her now, shard or not, gives
+// what coming into the room would, the talk that leads to the bad end, and never a game over.
+TEST_F(Stage5Test, TheTimeRunningOutBesideTheGirlLeadsToTheBadEndNotAGameOver) {
+  for (bool shard : {true, false}) {
+    SCOPED_TRACE(shard ? "with the shard" : "without it");
+    Restart();
+    StartTheThreeMinutes();
+    if (shard) {
+      Choose(ItemKind::ItemMirrorPiece);
+    } else {
+      items()->DeSelectAllItem();
+    }
+    RunFor(185);
+    ASSERT_TRUE(stage()->isOver);
+    ASSERT_TRUE(Tap(stage()->goGirlBg28.get()));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"4"});
+    EXPECT_EQ(stage()->index, "4");
+    EXPECT_FALSE(stage()->bExecGameOver);
+    Read(-1);  // "4", then the girl goes and "5" opens
+    RunFor(1.5);
+    Read(-1);  // "5", then the bad end
+    RunFor(3.0);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"4", "5"}));
+    EXPECT_NE(stage()->goBadEndStill.get(), nullptr);
+    // Nothing turns the empty gauge into a game over on the way.
+    EXPECT_EQ(stage()->goGuageOver.get(), nullptr);
+    EXPECT_EQ(Count("gameover"), 0);
+  }
 }
 
 // After the run-out: the girl goes and "5" opens at once; only the top panel's clean-up waits.

@@ -106,7 +106,9 @@ TEST_F(StoryTest, RoomHooksEditTheRoomShownOrLeaveItWithALogLine) {
 
   room = s->ShowRoom("bg10");
   auto* spring = room->GetComponent<game::bg10>();
-  ASSERT_TRUE(spring->oButtonGoBack->activeSelf());
+  // The room hides its way back where no stage plays; the hook hides it all the same.
+  EXPECT_FALSE(spring->oButtonGoBack->activeSelf());
+  spring->oButtonGoBack->SetActive(true);
   s->CustomFunc07();
   EXPECT_FALSE(spring->oButtonGoBack->activeSelf());
   EXPECT_EQ(Warnings().size(), 2u);
