@@ -176,11 +176,14 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
     if (row == table.parsed.front() || index != previous) {
       auto [run, isNew] = firstRuns.try_emplace(index, Run{row->line(), row->line()});
       inFirstRun = isNew;
-      if (!isNew)
-        findings.push_back(at + " Index " + Quoted(index) + ": conversation " + Quoted(index) +
-                           " already stands at lines " + std::to_string(run->second.first) + "-" +
-                           std::to_string(run->second.last) +
-                           "; the game joins these rows to it, so a conversation's rows must stand together");
+      if (!isNew) {
+        const Run& earlier = run->second;
+        std::string lines = earlier.first == earlier.last
+                                ? "line " + std::to_string(earlier.first)
+                                : "lines " + std::to_string(earlier.first) + "-" + std::to_string(earlier.last);
+        findings.push_back(at + " Index " + Quoted(index) + ": conversation " + Quoted(index) + " already stands at " +
+                           lines + "; the game joins these rows to it, so a conversation's rows must stand together");
+      }
     } else if (inFirstRun) {
       firstRuns.find(index)->second.last = row->line();
     }

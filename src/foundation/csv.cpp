@@ -176,17 +176,18 @@ std::string_view TrimQuotes(std::string_view cell) {
   return cell.substr(b, e - b);
 }
 
-// Appends the cell as a row holds it: no backslash, "@" as a line feed. Most cells have neither,
-// and go over in one copy.
+// Appends the cell as a row holds it: no backslash, "@" as a line feed. Cells are short: one pass
+// over the copied bytes beats looking for either character.
 void AppendClean(std::string& out, std::string_view cell) {
   size_t at = out.size();
-  if (cell.find('\\') == std::string_view::npos) {
-    out.append(cell);
-  } else {
-    for (char c : cell)
-      if (c != '\\') out.push_back(c);
+  out.append(cell);
+  char* kept = out.data() + at;
+  const char* end = kept + cell.size();
+  for (const char* c = kept; c != end; ++c) {
+    if (*c == '\\') continue;
+    *kept++ = *c == '@' ? '\n' : *c;
   }
-  for (size_t q = out.find('@', at); q != std::string::npos; q = out.find('@', q + 1)) out[q] = '\n';
+  out.resize(static_cast<size_t>(kept - out.data()));
 }
 
 std::string SizeText(size_t bytes) {

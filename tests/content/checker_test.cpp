@@ -110,6 +110,8 @@ TEST(ContentChecker, EachRowThatBreaksPlayIsOneFindingThatNamesItsCell) {
       {"3,,,,,,,,,字。,,\xf4\x90\x80\x80,,ShowAndClose,,,", "Stage1.csv:8 Name: not UTF-8"},  // past U+10FFFF
       {"1,,,,,,,,,また一から。,,1,,ShowAndClose,,,",
        "Stage1.csv:8 Index \"1\": conversation \"1\" already stands at lines 3-5"},
+      {"0,,,,,,,,,また始まり。,,1,,ShowAndClose,,,",
+       "Stage1.csv:8 Index \"0\": conversation \"0\" already stands at line 2;"},
       {"3,,,,,,,,," + screen + "a,,1,,ShowAndClose,,,", "Stage1.csv:8 Sentence: 3073 bytes, more than a screen of text"},
       {"3,,,,,,,,,暗転。,,1,,ShowAndClose,,2,1e6", "Stage1.csv:8 Timer \"1e6\": a fade takes a decimal number of seconds from 0 to 5"},
       {"3,,,,,,,,,暗転。,,1,,ShowAndClose,,2,5.01", "Stage1.csv:8 Timer \"5.01\""},
