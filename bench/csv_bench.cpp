@@ -190,7 +190,7 @@ void BM_MemoryBenchTable(benchmark::State& state) { TableMemory(state, Table());
 void BM_MemoryShippedTables(benchmark::State& state) {
   namespace fs = std::filesystem;
   size_t file = 0, kept = 0, grouped = 0;
-  double worst = 0;
+  double worst = 0, worstGrouped = 0;
   std::vector<std::string> texts;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(fs::path(HOTSPRING_ASSETS_DIR) / "CsvJP", ec)) {
@@ -204,7 +204,7 @@ void BM_MemoryShippedTables(benchmark::State& state) {
   }
   for (auto _ : state) {
     file = kept = grouped = 0;
-    worst = 0;
+    worst = worstGrouped = 0;
     for (const auto& text : texts) {
       size_t before = InUse();
       auto rows = game::CsvReader::Parse(text);
@@ -216,12 +216,14 @@ void BM_MemoryShippedTables(benchmark::State& state) {
       kept += one;
       grouped += oneGrouped;
       worst = std::max(worst, static_cast<double>(one) / static_cast<double>(text.size()));
+      worstGrouped = std::max(worstGrouped, static_cast<double>(oneGrouped) / static_cast<double>(text.size()));
     }
   }
   state.counters["file_bytes"] = static_cast<double>(file);
   state.counters["x_file"] = static_cast<double>(kept) / static_cast<double>(file);
   state.counters["x_file_grouped"] = static_cast<double>(grouped) / static_cast<double>(file);
   state.counters["x_file_worst_table"] = worst;
+  state.counters["x_file_grouped_worst_table"] = worstGrouped;
 }
 
 BENCHMARK(BM_MemoryBenchTable)->Unit(benchmark::kMillisecond)->Iterations(3);

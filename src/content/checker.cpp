@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -63,7 +62,9 @@ std::string Cell(const Row& row, std::string_view column) { return std::string(r
 bool ReadText(const fs::path& path, std::string& text) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), {});
+  std::ostringstream bytes;  // in one go: a table may run to megabytes
+  bytes << file.rdbuf();
+  text = std::move(bytes).str();
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return true;
 }
@@ -125,7 +126,8 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
     return;
   }
   if (text.size() > TableLimits::kMaxTableBytes) {
-    findings.push_back(table.file + ": " + Bytes(text.size()) + ", over the 16 MiB a table may hold; the game refuses it");
+    findings.push_back(table.file + ": " + Bytes(text.size()) +
+                       ", over the 16 MiB a table may hold; the game refuses it");
     return;
   }
   auto lines = CsvReader::SplitLines(text);
@@ -194,8 +196,8 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
       Column column = Column::At(id);
       size_t size = row->Get(column).size();
       if (size > TableLimits::kMaxCellBytes)
-        findings.push_back(at + " " + std::string(column.name()) + ": " + Bytes(size) + ", more than a screen of text (" +
-                           Bytes(TableLimits::kMaxCellBytes) + " at most)");
+        findings.push_back(at + " " + std::string(column.name()) + ": " + Bytes(size) +
+                           ", more than a screen of text (" + Bytes(TableLimits::kMaxCellBytes) + " at most)");
     }
     std::string timer = Cell(*row, "Timer");
     auto seconds = TimerSeconds(timer);
