@@ -1,8 +1,14 @@
-// The table reader's hand-written scanner against a build on the library's regular expressions (the
-// same two expressions), over a stage-sized table scaled to 20,000 rows: the cut into lines and cells
-// alone, and the whole parse. Both must give the same cells before either is timed.
+// The table reader's hand-written scanner against a reading on the library's regular expressions
+// (the same two expressions, one map of column to cell per row), over a stage-sized table scaled to
+// 20,000 rows: the cut into lines and cells alone, and the whole parse. Both must give the same
+// cells before either is timed. Then what a parsed table keeps in memory, against its file's size.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -36,6 +42,7 @@ const std::string& Table() {
 }
 
 using Cut = std::vector<std::vector<std::string>>;
+using MapRow = std::map<std::string, std::string>;
 
 std::vector<std::string> SplitWithRegex(const std::string& s, const std::regex& re) {
   return std::vector<std::string>(std::sregex_token_iterator(s.begin(), s.end(), re, -1), {});
@@ -67,17 +74,16 @@ Cut CutWithRegex(const std::string& text) {
   return cut;
 }
 
-game::RowList ParseWithRegex(const std::string& text) {
-  game::RowList rows;
+std::vector<MapRow> ParseWithRegex(const std::string& text) {
+  std::vector<MapRow> rows;
   auto lines = SplitWithRegex(text, LineRe());
   if (lines.size() < 2) return rows;
   auto header = SplitWithRegex(lines[0], CellRe());
   for (size_t l = 1; l < lines.size(); ++l) {
     auto cells = SplitWithRegex(lines[l], CellRe());
     if (cells.empty() || cells[0].empty()) continue;
-    auto row = std::make_shared<game::Row>();
-    for (size_t j = 0; j < header.size() && j < cells.size(); ++j) (*row)[header[j]] = game::CsvReader::CleanCell(cells[j]);
-    rows.push_back(std::move(row));
+    auto& row = rows.emplace_back();
+    for (size_t j = 0; j < header.size() && j < cells.size(); ++j) row[header[j]] = game::CsvReader::CleanCell(cells[j]);
   }
   return rows;
 }
@@ -96,15 +102,13 @@ bool SameCut(Cut a, Cut b) {
   return a == b;
 }
 
-bool SameRows(const game::RowList& scanner, const game::RowList& regex) {
+bool SameRows(const game::RowList& scanner, const std::vector<MapRow>& regex) {
   if (scanner.size() != regex.size()) return false;
   for (size_t i = 0; i < scanner.size(); ++i) {
-    for (const auto& [column, cell] : *regex[i]) {
-      auto it = scanner[i]->find(column);
-      if (it == scanner[i]->end() || it->second != cell) return false;
-    }
-    for (const auto& [column, cell] : *scanner[i])
-      if (!regex[i]->contains(column) && !cell.empty()) return false;
+    for (const auto& [column, cell] : regex[i])
+      if (scanner[i]->Find(column) != cell) return false;
+    for (const auto& [column, cell] : scanner[i]->Cells())
+      if (!regex[i].contains(column) && !cell.empty()) return false;
   }
   return true;
 }
@@ -130,11 +134,14 @@ void Measure(benchmark::State& state, F run) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-// The cut alone: lines and cells, as views for the scanner and as strings for the library.
+// The cut alone: every line and cell found, as the parse finds them, and as the library's
+// splitter gives them.
 void BM_CutScanner(benchmark::State& state) {
   Measure(state, [](const std::string& text) {
     size_t cells = 0;
-    for (auto line : game::CsvReader::SplitLines(text)) cells += game::CsvReader::SplitCells(line).size();
+    game::CsvReader::ForEachLine(text, [&](std::string_view line) {
+      game::CsvReader::ForEachCell(line, [&](std::string_view) { ++cells; });
+    });
     return cells;
   });
 }
@@ -150,5 +157,76 @@ BENCHMARK(BM_CutScanner)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutRegex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseScanner)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseRegex)->Unit(benchmark::kMillisecond);
+
+// ---- memory
+
+// Bytes the allocator has handed out and not taken back, small blocks and mapped ones alike, with
+// its own bookkeeping for each block.
+size_t InUse() {
+  struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// What one parse keeps, as a multiple of the text's size ("x_file"), and with the rows grouped
+// into conversations as the engines keep them ("x_file_grouped"). Per table of the shipped assets
+// too: small tables carry the fixed costs of a table.
+void TableMemory(benchmark::State& state, const std::string& text) {
+  size_t kept = 0, grouped = 0;
+  for (auto _ : state) {
+    size_t before = InUse();
+    auto rows = game::CsvReader::Parse(text);
+    kept = InUse() - before;
+    auto table = game::ConversationTable::FromRows(rows);
+    grouped = InUse() - before;
+    benchmark::DoNotOptimize(table);
+  }
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+  state.counters["x_file"] = static_cast<double>(kept) / static_cast<double>(text.size());
+  state.counters["x_file_grouped"] = static_cast<double>(grouped) / static_cast<double>(text.size());
+}
+
+void BM_MemoryBenchTable(benchmark::State& state) { TableMemory(state, Table()); }
+
+void BM_MemoryShippedTables(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  size_t file = 0, kept = 0, grouped = 0;
+  double worst = 0, worstGrouped = 0;
+  std::vector<std::string> texts;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(HOTSPRING_ASSETS_DIR) / "CsvJP", ec)) {
+    if (entry.path().extension() != ".csv") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (texts.empty()) {
+    state.SkipWithError("no shipped tables under " HOTSPRING_ASSETS_DIR "/CsvJP");
+    return;
+  }
+  for (auto _ : state) {
+    file = kept = grouped = 0;
+    worst = worstGrouped = 0;
+    for (const auto& text : texts) {
+      size_t before = InUse();
+      auto rows = game::CsvReader::Parse(text);
+      size_t one = InUse() - before;
+      auto table = game::ConversationTable::FromRows(rows);
+      size_t oneGrouped = InUse() - before;
+      benchmark::DoNotOptimize(table);
+      file += text.size();
+      kept += one;
+      grouped += oneGrouped;
+      worst = std::max(worst, static_cast<double>(one) / static_cast<double>(text.size()));
+      worstGrouped = std::max(worstGrouped, static_cast<double>(oneGrouped) / static_cast<double>(text.size()));
+    }
+  }
+  state.counters["file_bytes"] = static_cast<double>(file);
+  state.counters["x_file"] = static_cast<double>(kept) / static_cast<double>(file);
+  state.counters["x_file_grouped"] = static_cast<double>(grouped) / static_cast<double>(file);
+  state.counters["x_file_worst_table"] = worst;
+  state.counters["x_file_grouped_worst_table"] = worstGrouped;
+}
+
+BENCHMARK(BM_MemoryBenchTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MemoryShippedTables)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

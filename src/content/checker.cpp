@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -42,11 +41,12 @@ constexpr int kStages = 8;
 struct Table {
   std::string name;  // "Stage1"
   std::string file;  // "Stage1.csv"
+  RowList parsed;    // every row as the game reads it
   struct Line {
     int number;  // 1-based line in the file
-    Row row;
+    const Row& row;
   };
-  std::vector<Line> rows;
+  std::vector<Line> rows;  // the rows with a cell for each column, to be checked cell by cell
   std::set<std::string, std::less<>> indices;
 };
 
@@ -56,15 +56,14 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
-std::string Cell(const Row& row, std::string_view column) {
-  auto it = row.find(column);
-  return it == row.end() ? std::string() : it->second;
-}
+std::string Cell(const Row& row, std::string_view column) { return std::string(row.Find(column).value_or("")); }
 
 bool ReadText(const fs::path& path, std::string& text) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), {});
+  std::ostringstream bytes;  // in one go: a table may run to megabytes
+  bytes << file.rdbuf();
+  text = std::move(bytes).str();
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return true;
 }
@@ -83,18 +82,54 @@ std::set<std::string, std::less<>> ReadSoundList(const fs::path& path, bool& fou
   return names;
 }
 
-// The header must name the 17 columns; every row must have a cell for each of them.
+// Where the text stops being UTF-8 (a stray byte, a cut or overlong sequence, a surrogate, a code
+// point past U+10FFFF); npos when it is all UTF-8.
+size_t InvalidUtf8At(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char b = byte(i);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return i;
+    unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range, narrower after some leads
+    if (b == 0xE0) lo = 0xA0;
+    if (b == 0xED) hi = 0x9F;
+    if (b == 0xF0) lo = 0x90;
+    if (b == 0xF4) hi = 0x8F;
+    if (byte(i + 1) < lo || byte(i + 1) > hi) return i;
+    for (size_t k = 2; k < length; ++k)
+      if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+std::string Bytes(size_t n) { return std::to_string(n) + " bytes"; }
+
+std::string MaxTimerText() {
+  char text[16];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(TableLimits::kMaxTimerSeconds));
+  return text;
+}
+
+// The header must name the 17 columns; every row must have a cell for each of them, in UTF-8 and
+// within the bounds the engines play; the rows of a conversation must stand together.
 void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& findings) {
   std::string text;
   if (!ReadText(path, text)) {
     findings.push_back(table.file + ": cannot be read");
     return;
   }
-  auto lines = CsvReader::SplitLines(text);
-  if (lines.empty()) {
-    findings.push_back(table.file + ": empty");
+  if (text.size() > TableLimits::kMaxTableBytes) {
+    findings.push_back(table.file + ": " + Bytes(text.size()) +
+                       ", over the 16 MiB a table may hold; the game refuses it");
     return;
   }
+  auto lines = CsvReader::SplitLines(text);
   auto header = CsvReader::SplitCells(lines[0]);
   std::vector<std::string> names(header.begin(), header.end());
   for (const char* column : kColumns)
@@ -103,20 +138,71 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
   if (names.size() != kColumns.size())
     findings.push_back(table.file + ":1: the header has " + std::to_string(names.size()) + " columns, not " +
                        std::to_string(kColumns.size()));
-  for (size_t i = 1; i < lines.size(); ++i) {
+
+  std::set<int> whole;  // the lines with a cell for each column
+  for (size_t i = 0; i < lines.size(); ++i) {
     auto cells = CsvReader::SplitCells(lines[i]);
-    if (cells.empty() || cells[0].empty()) continue;  // the reader skips these lines too
     int number = static_cast<int>(i) + 1;
-    Row row;
-    for (size_t j = 0; j < cells.size() && j < names.size(); ++j) row[names[j]] = CsvReader::CleanCell(cells[j]);
-    table.indices.insert(Cell(row, "Index"));
+    for (size_t j = 0; j < cells.size(); ++j) {
+      size_t bad = InvalidUtf8At(cells[j]);
+      if (bad == std::string_view::npos) continue;
+      std::string column = i == 0 ? "header cell " + std::to_string(j + 1)
+                           : j < names.size() ? names[j]
+                                              : "cell " + std::to_string(j + 1);
+      findings.push_back(table.file + ":" + std::to_string(number) + " " + column + ": not UTF-8 (byte " +
+                         std::to_string(bad + 1) + " of the cell)");
+    }
+    if (i == 0 || cells[0].empty()) continue;  // the reader skips these lines
     if (cells.size() != kColumns.size()) {
       // Its cells stand under the wrong columns: checking them would only repeat this finding.
       findings.push_back(table.file + ":" + std::to_string(number) + ": " + std::to_string(cells.size()) +
                          " cells, a row needs " + std::to_string(kColumns.size()));
       continue;
     }
-    table.rows.push_back({number, std::move(row)});
+    whole.insert(number);
+  }
+
+  table.parsed = CsvReader::Parse(text);
+  // The lines of each conversation's first run of rows: a later run is joined to it when played.
+  struct Run {
+    int first, last;
+  };
+  std::map<std::string, Run, std::less<>> firstRuns;
+  std::string previous;
+  bool inFirstRun = false;
+  for (const auto& row : table.parsed) {
+    std::string index = Cell(*row, "Index");
+    std::string at = table.file + ":" + std::to_string(row->line());
+    table.indices.insert(index);
+    if (row == table.parsed.front() || index != previous) {
+      auto [run, isNew] = firstRuns.try_emplace(index, Run{row->line(), row->line()});
+      inFirstRun = isNew;
+      if (!isNew) {
+        const Run& earlier = run->second;
+        std::string lines = earlier.first == earlier.last
+                                ? "line " + std::to_string(earlier.first)
+                                : "lines " + std::to_string(earlier.first) + "-" + std::to_string(earlier.last);
+        findings.push_back(at + " Index " + Quoted(index) + ": conversation " + Quoted(index) + " already stands at " +
+                           lines + "; the game joins these rows to it, so a conversation's rows must stand together");
+      }
+    } else if (inFirstRun) {
+      firstRuns.find(index)->second.last = row->line();
+    }
+    previous = index;
+    if (!whole.count(row->line())) continue;
+    table.rows.push_back({row->line(), *row});
+    for (size_t id = 0; id < kTableColumns; ++id) {
+      Column column = Column::At(id);
+      size_t size = row->Get(column).size();
+      if (size > TableLimits::kMaxCellBytes)
+        findings.push_back(at + " " + std::string(column.name()) + ": " + Bytes(size) +
+                           ", more than a screen of text (" + Bytes(TableLimits::kMaxCellBytes) + " at most)");
+    }
+    std::string timer = Cell(*row, "Timer");
+    auto seconds = TimerSeconds(timer);
+    if (!timer.empty() && (!seconds || *seconds < 0 || *seconds > TableLimits::kMaxTimerSeconds))
+      findings.push_back(at + " Timer " + Quoted(timer) + ": a fade takes a decimal number of seconds from 0 to " +
+                         MaxTimerText());
   }
 }
 

@@ -203,13 +203,12 @@ void StageBase::Update() {
 
 // A column the row lacks reads as empty (with a warning) rather than stopping the operation half-way,
 // which would leave input off for good. The lookup never inserts.
-std::string StageBase::Cell(const Row& row, std::string_view column) const {
-  auto it = row.find(column);
-  if (it == row.end()) {
-    world().log().Warning("row lacks the column " + std::string(column));
+std::string StageBase::Cell(const Row& row, Column column) const {
+  if (!row.Has(column)) {
+    world().log().Warning("row lacks the column " + std::string(column.name()));
     return {};
   }
-  return it->second;
+  return std::string(row.Get(column));
 }
 
 void StageBase::SetInput(bool on) {

@@ -226,7 +226,7 @@ class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeH
   void ShowName(const std::string& code);
 
   // Helpers shared by the operations.
-  std::string Cell(const Row& row, std::string_view column) const;
+  std::string Cell(const Row& row, Column column) const;
   void SetInput(bool on);
   BottomViewController* BottomView() const;
   TimerProgressBarController* Gauge() const;
@@ -252,7 +252,7 @@ class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeH
   void OpenQueue(const RowList& rows, const std::string& index);
   // CallFunctionFromString of the method a "Next" or "CallFunc" cell names; a name that no
   // argument-free method has is logged with its cell and calls nothing.
-  void CallCell(const Row& row, std::string_view column, std::string parameter);
+  void CallCell(const Row& row, Column column, std::string parameter);
   // The rows of a conversation of the stage table; none, with a log line, when it has none.
   const RowList* StageRows(const std::string& index);
   // Before new rows: no portrait, no skip, no next button.

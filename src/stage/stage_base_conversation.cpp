@@ -36,11 +36,11 @@ std::vector<std::string> SplitComma(const std::string& text) {
   return out;
 }
 
-bool Has(const Row& row, std::string_view column) { return row.find(column) != row.end(); }
+bool Has(const Row& row, Column column) { return row.Has(column); }
 
 // Writes a cell the row already has; a row never gains a column this way.
-void Blank(Row& row, std::string_view column) {
-  if (auto it = row.find(column); it != row.end()) it->second.clear();
+void Blank(Row& row, Column column) {
+  if (row.Has(column)) row.Set(column, "");
 }
 
 }  // namespace
@@ -246,15 +246,16 @@ void StageBase::EndConversation() {
 float StageBase::TimerOf(const Row& row) {
   if (IsDebug) return DebugFadeTimer;
   std::string text = Cell(row, "Timer");
-  float value = 0;
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  if (text.empty() || ec != std::errc() || ptr != last || !std::isfinite(value)) {
+  auto seconds = TimerSeconds(text);
+  if (!seconds) {
     world().log().Error("Timer \"" + text + "\" is not a decimal number; 0 is used");
     return 0;
   }
-  return value;
+  if (*seconds > TableLimits::kMaxTimerSeconds) {
+    world().log().Error(TimerTooLong(row, text));
+    return TableLimits::kMaxTimerSeconds;
+  }
+  return *seconds;
 }
 
 void StageBase::StartFadeEffect(const Row& row, bool white) {
@@ -296,14 +297,14 @@ void StageBase::EndRootAnimation() {
   CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
 }
 
-void StageBase::CallCell(const Row& row, std::string_view column, std::string parameter) {
+void StageBase::CallCell(const Row& row, Column column, std::string parameter) {
   std::string name = Cell(row, column);
   if (column == "Next" && name == "End") return;  // the portrait marker names no method
   // A built-in end action may also have a method of its name; without one it is no error.
   bool builtIn = name == "ShowAllLast";
   if (!name.empty() && parameter.empty() && !builtIn && !Methods().Find(name, engine::ArgKind::None)) {
     world().log().Error((Has(row, "isCommom") ? std::string("Common") : tableName_) + " \"" + Cell(row, "Index") +
-                        "\" " + std::string(column) + " \"" + name + "\": the stage has no method of that name");
+                        "\" " + std::string(column.name()) + " \"" + name + "\": the stage has no method of that name");
     return;
   }
   CallFunctionFromString(std::move(name), std::move(parameter));
@@ -358,9 +359,9 @@ void StageBase::ShowFrontImage(std::string list) {
   RowPtr prev = mCurrentData;
   std::string prevList;
   if (prev) {
-    if (auto it = prev->find("Img_Front"); it != prev->end()) {
-      if (it->second == list) return;
-      prevList = it->second;
+    if (prev->Has("Img_Front")) {
+      if (prev->Get("Img_Front") == list) return;
+      prevList = prev->Get("Img_Front");
     }
   }
   RemoveAllChild(layer);
@@ -399,16 +400,17 @@ void StageBase::ShowCharacterImage(std::string character, std::string body, std:
   }
   RowPtr prev = mCurrentData;
   if (prev) {
-    for (const char* column : {"Character", "Img_Body", "Img_Pose", "Img_Face", "Next"})
+    static constexpr Column kCompared[] = {"Character", "Img_Body", "Img_Pose", "Img_Face", "Next"};
+    for (Column column : kCompared)
       if (!Has(*prev, column)) return;
     const Row& p = *prev;
-    if (p.at("Character") == character && p.at("Img_Body") == body && p.at("Img_Pose") == pose &&
-        p.at("Img_Face") == face && p.at("Next") != "End")
+    if (p.Get("Character") == character && p.Get("Img_Body") == body && p.Get("Img_Pose") == pose &&
+        p.Get("Img_Face") == face && p.Get("Next") != "End")
       return;
   }
   if (!bottom) return;
   bottom->RemoveCharacterImage();
-  bool newCharacter = !prev || character != prev->at("Character");
+  bool newCharacter = !prev || character != prev->Get("Character");
   if (face == "2") {
     bottom->SetupWindowImage(newCharacter, character, pose);
   } else if (face == "1") {
@@ -521,7 +523,7 @@ void StageBase::ShowNoticeAtIndex(std::string index) {
   SetInput(false);
   OpenQueue(*rows, index);
   for (auto& row : scripts)
-    if (!Has(*row, "isCommom")) (*row)["isCommom"] = "1";
+    if (!Has(*row, "isCommom")) row->Set("isCommom", "1");
   ended_ = false;
   world().events().Emit("notice", {{"index", index}});
   RowPtr row = scripts.front();
@@ -550,7 +552,9 @@ std::string StageBase::GetItemValue(std::string index, std::string column) {
   OpenQueue(*rows, index);
   RowPtr row = scripts.front();
   scripts.pop_front();
-  return Cell(*row, column);
+  auto cell = row->Find(column);
+  if (!cell) world().log().Warning("row lacks the column " + column);
+  return std::string(cell.value_or(""));
 }
 
 void StageBase::ClearData() { mCurrentData.reset(); }

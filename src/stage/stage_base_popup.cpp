@@ -88,7 +88,7 @@ void StageBase::GetEDItem() {
   world().audio().PlaySound("message");
   HideFrontImage();
   if (auto* bottom = BottomView()) bottom->HideAll();
-  if (mCurrentData && mCurrentData->find("isCommom") != mCurrentData->end()) mCurrentData.reset();
+  if (mCurrentData && mCurrentData->Has("isCommom")) mCurrentData.reset();
   if (auto* zoom = goEDItem.get()) world().Destroy(zoom);
   goEDItem.reset();
   GameObject* popup = PlaceUnder("Prefabs/GameScene/KitanGet", holder->goTopObj.get());

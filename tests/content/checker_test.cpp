@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/checker.hpp"
+#include "foundation/csv.hpp"
 #include "engine/world.hpp"
 #include "stage/script_set.hpp"
 #include "stage/test_stage.hpp"
@@ -99,6 +100,55 @@ TEST(ContentChecker, EachDanglingNameIsOneFindingThatNamesItsCell) {
     ASSERT_EQ(report.findings.size(), 1u) << k.row << "\n" << Joined(report.findings);
     EXPECT_NE(report.findings[0].find(k.expected), std::string::npos) << report.findings[0];
   }
+}
+
+// Rows the reader takes but the game cannot play as written, each added to the clean fixture
+// alone: exactly one finding, naming the table, the line and the column.
+TEST(ContentChecker, EachRowThatBreaksPlayIsOneFindingThatNamesItsCell) {
+  const std::string screen(game::TableLimits::kMaxCellBytes, 'a');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"3,,,,,,,,,\xff壊れた。,,1,,ShowAndClose,,,", "Stage1.csv:8 Sentence: not UTF-8 (byte 1 of the cell)"},
+      {"3,,,,,,,,,壊れ\xe3\x81,,1,,ShowAndClose,,,", "Stage1.csv:8 Sentence: not UTF-8 (byte 7 of the cell)"},
+      {"3,,,,,,,,,\xc0\xaf,,1,,ShowAndClose,,,", "Stage1.csv:8 Sentence: not UTF-8"},      // overlong
+      {"3,,,,,,,,,\xed\xa0\x80,,1,,ShowAndClose,,,", "Stage1.csv:8 Sentence: not UTF-8"},  // a surrogate
+      {"3,,,,,,,,,字。,,\xf4\x90\x80\x80,,ShowAndClose,,,", "Stage1.csv:8 Name: not UTF-8"},  // past U+10FFFF
+      {"1,,,,,,,,,また一から。,,1,,ShowAndClose,,,",
+       "Stage1.csv:8 Index \"1\": conversation \"1\" already stands at lines 3-5"},
+      {"0,,,,,,,,,また始まり。,,1,,ShowAndClose,,,",
+       "Stage1.csv:8 Index \"0\": conversation \"0\" already stands at line 2;"},
+      {"3,,,,,,,,," + screen + "a,,1,,ShowAndClose,,,", "Stage1.csv:8 Sentence: 3073 bytes, more than a screen of text"},
+      {"3,,,,,,,,,暗転。,,1,,ShowAndClose,,2,1e6", "Stage1.csv:8 Timer \"1e6\": a fade takes a decimal number of seconds from 0 to 5"},
+      {"3,,,,,,,,,暗転。,,1,,ShowAndClose,,2,5.01", "Stage1.csv:8 Timer \"5.01\""},
+      {"3,,,,,,,,,暗転。,,1,,ShowAndClose,,2,-1", "Stage1.csv:8 Timer \"-1\""},
+      {"3,,,,,,,,,暗転。,,1,,ShowAndClose,,2,abc", "Stage1.csv:8 Timer \"abc\""},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto& [row, expected] = cases[i];
+    auto dir = FixtureCopy("play" + std::to_string(i));
+    Append(dir / "CsvJP" / "Stage1.csv", row);
+    auto report = Check(dir, kOpened);
+    ASSERT_EQ(report.findings.size(), 1u) << expected << "\n" << Joined(report.findings);
+    EXPECT_NE(report.findings[0].find(expected), std::string::npos) << report.findings[0];
+  }
+
+  // At the bounds, and with a conversation broken only by lines the reader skips, all is well.
+  auto dir = FixtureCopy("play_bounds");
+  for (const char* row : {"", ",注釈。", "2,,,,,,,,,続き。,,3,,StageClear,,,"}) Append(dir / "CsvJP" / "Stage1.csv", row);
+  Append(dir / "CsvJP" / "Stage1.csv", "3,,,,,,,,," + screen + ",,1,,ShowAndClose,,2,5");
+  auto report = Check(dir, kOpened);
+  EXPECT_TRUE(report.findings.empty()) << Joined(report.findings);
+}
+
+TEST(ContentChecker, ATableOverSixteenMebibytesIsOneFinding) {
+  auto dir = FixtureCopy("huge");
+  std::string text = "Index,Sentence\n1,";
+  text += std::string(game::TableLimits::kMaxTableBytes + 1 - text.size(), 'a');
+  std::ofstream(dir / "CsvJP" / "Stage1.csv", std::ios::binary | std::ios::trunc) << text;
+  auto report = Check(dir, kOpened);
+  // Its rows go unread, as in the game: what the code opens from it is missing.
+  ASSERT_EQ(report.findings.size(), 2u) << Joined(report.findings);
+  EXPECT_EQ(report.findings[0], "Stage1.csv: 16777217 bytes, over the 16 MiB a table may hold; the game refuses it");
+  EXPECT_NE(report.findings[1].find("opens Stage1 \"1\": no such index"), std::string::npos) << report.findings[1];
 }
 
 TEST(ContentChecker, OpenedIndicesMustExistInTheTableThatCodeOpensThemFrom) {

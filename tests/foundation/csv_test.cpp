@@ -10,7 +10,8 @@
 namespace game {
 namespace {
 
-using Expected = std::vector<Row>;
+using Cells = std::map<std::string, std::string>;
+using Expected = std::vector<Cells>;
 
 struct ParseCase {
   const char* name;
@@ -18,9 +19,12 @@ struct ParseCase {
   Expected rows;
 };
 
-std::vector<Row> Plain(const RowList& rows) {
-  std::vector<Row> out;
-  for (const auto& r : rows) out.push_back(*r);
+Expected Plain(const RowList& rows) {
+  Expected out;
+  for (const auto& r : rows) {
+    auto cells = r->Cells();
+    out.emplace_back(cells.begin(), cells.end());
+  }
   return out;
 }
 
@@ -42,6 +46,7 @@ TEST(CsvReader, ParsesTheTableFormat) {
       {"odd quote moves the split", "Index,A,B\n1,\"x,y", {{{"Index", "1,\"x"}, {"A", "y"}}}},
       {"quoted header keeps its quotes", "\"Index\",Name\n1,a", {{{"\"Index\"", "1"}, {"Name", "a"}}}},
       {"duplicate header: later wins", "Index,X,X\n1,a,b", {{{"Index", "1"}, {"X", "b"}}}},
+      {"duplicate header, row short of the later", "Index,X,X\n1,a", {{{"Index", "1"}, {"X", "a"}}}},
       {"header only", "Index,Name", {}},
       {"header and a break", "Index,Name\n", {}},
       {"empty text", "", {}},
@@ -101,8 +106,8 @@ TEST(ConversationTable, GroupsByFirstOccurrenceAndKeepsFileOrder) {
   ASSERT_TRUE(table.Contains("3"));
   const auto& three = *table.Find("3");
   ASSERT_EQ(three.size(), 2u);
-  EXPECT_EQ(three[0]->at("S"), "a");
-  EXPECT_EQ(three[1]->at("S"), "c");
+  EXPECT_EQ(three[0]->Find("S"), "a");
+  EXPECT_EQ(three[1]->Find("S"), "c");
   EXPECT_FALSE(table.Contains("03"));  // keys compare exactly
   EXPECT_EQ(table.Find("2"), nullptr);
 }
@@ -112,11 +117,96 @@ TEST(ConversationTable, RowsAreSharedBetweenListTableAndQueue) {
   auto table = ConversationTable::FromRows(rows);
   std::deque<RowPtr> queue(table.Find("3")->begin(), table.Find("3")->end());
   RowPtr current = queue.front();
-  (*table.Find("3"))[0]->at("BGM") = "";
-  (*rows[0])["isCommom"] = "1";
-  EXPECT_EQ(current->at("BGM"), "");
-  EXPECT_EQ(queue.front()->at("isCommom"), "1");
+  (*table.Find("3"))[0]->Set("BGM", "");
+  rows[0]->Set("isCommom", "1");
+  EXPECT_EQ(current->Find("BGM"), "");
+  EXPECT_EQ(queue.front()->Find("isCommom"), "1");
   EXPECT_EQ(rows[0].get(), current.get());
+  // Written cells belong to the row: its neighbours and a column the header lacks stay untouched.
+  EXPECT_EQ(rows[1]->Find("isCommom"), std::nullopt);
+  EXPECT_EQ(rows[0]->Find("SoundEffect"), "katya");
+
+  // A row outlives its table and list, cells and all.
+  RowPtr kept = rows[0];
+  rows.clear();
+  table = ConversationTable();
+  queue.clear();
+  current.reset();
+  EXPECT_EQ(kept->Get("SoundEffect"), "katya");
+  EXPECT_EQ(kept->Get("isCommom"), "1");
+  EXPECT_EQ(kept->Cells(), (std::vector<std::pair<std::string, std::string>>{
+                               {"Index", "3"}, {"BGM", ""}, {"SoundEffect", "katya"}, {"isCommom", "1"}}));
+}
+
+// The engines read the known columns by position and anything else by name; both must give what
+// the map of column to cell that the format describes gives, whatever the header's order, gaps
+// and repeats, and however short the line.
+TEST(CsvReader, ColumnLookupsAgreeWithTheMapOfTheFormat) {
+  std::mt19937 gen(7);
+  std::vector<std::string> pool(kColumnNames.begin(), kColumnNames.begin() + kTableColumns);
+  pool.insert(pool.end(), {"X", "Y"});
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> header = {"Index"};
+    for (size_t n = gen() % 20; n > 0; --n) header.push_back(pool[gen() % pool.size()]);
+    std::string text;
+    for (const auto& name : header) text += (text.empty() ? "" : ",") + name;
+    std::vector<std::vector<std::string>> lines;
+    for (int r = 0; r < 4; ++r) {
+      auto& cells = lines.emplace_back();
+      for (size_t n = 1 + gen() % (header.size() + 2); n > 0; --n) cells.push_back(std::to_string(gen() % 100));
+      text += "\n";
+      for (size_t j = 0; j < cells.size(); ++j) text += (j ? "," : "") + cells[j];
+    }
+    auto rows = CsvReader::Parse(text);
+    ASSERT_EQ(rows.size(), lines.size()) << text;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      Cells expected;
+      for (size_t j = 0; j < header.size() && j < lines[r].size(); ++j) expected[header[j]] = lines[r][j];
+      const Row& row = *rows[r];
+      EXPECT_EQ(Plain({rows[r]})[0], expected) << text;
+      for (size_t id = 0; id < kColumnNames.size(); ++id) {
+        Column column = Column::At(id);
+        auto it = expected.find(std::string(column.name()));
+        ASSERT_EQ(row.Has(column), it != expected.end()) << column.name() << "\n" << text;
+        EXPECT_EQ(row.Get(column), it == expected.end() ? "" : it->second) << column.name() << "\n" << text;
+      }
+      for (const auto& name : pool) {
+        auto it = expected.find(name);
+        EXPECT_EQ(row.Find(name), it == expected.end() ? std::nullopt : std::optional<std::string_view>(it->second))
+            << name << "\n" << text;
+      }
+    }
+  }
+}
+
+TEST(CsvReader, EachRowKnowsItsLine) {
+  // Line 2 is blank and line 4 begins with a comma, so both are skipped; LF CR is one break.
+  auto rows = CsvReader::Parse("Index,S\n\n1,a\r\n,x\n2,b\n\r3,c");
+  std::vector<int> lines;
+  for (const auto& row : rows) lines.push_back(row->line());
+  EXPECT_EQ(lines, (std::vector<int>{3, 5, 6}));
+}
+
+// Past the bound a table is refused whole, with one line that says why, however it is read.
+TEST(CsvReader, ATableOverSixteenMebibytesIsRefusedWithOneLine) {
+  testkit::TempAssets assets;
+  engine::WorldConfig config = testkit::ScratchConfig(assets);
+  config.assetsRoot = assets.root();
+  engine::World w(config);
+  const std::string head = "Index,Sentence\n1,";
+  for (size_t size : {TableLimits::kMaxTableBytes, TableLimits::kMaxTableBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::string text = head + std::string(size - head.size(), 'a');
+    assets.Write("CsvJP/Big.csv", text);
+    bool refused = size > TableLimits::kMaxTableBytes;
+    w.log().Clear();
+    EXPECT_EQ(CsvLoader::LoadCSVToDictionary("Big").size(), refused ? 0u : 1u);
+    EXPECT_EQ(w.log().Count("over the 16 MiB a table may hold"), refused ? 1 : 0);
+    EXPECT_EQ(w.log().Count("table CsvJP/Big is 16.0 MiB (16777217 bytes)"), refused ? 1 : 0);
+    w.log().Clear();
+    EXPECT_EQ(CsvReader::Parse(text).size(), refused ? 0u : 1u);
+    EXPECT_EQ(w.log().Count("over the 16 MiB a table may hold"), refused ? 1 : 0);
+  }
 }
 
 TEST(ConversationTable, RowWithoutIndexIsLeftOut) {
@@ -136,9 +226,9 @@ TEST(CsvLoader, ReadsFromTheJapaneseFolder) {
   engine::World w(config);
   auto rows = CsvLoader::LoadCSVToDictionary("Stage1");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0]->at("Index"), "1");
-  EXPECT_EQ(rows[0]->at("Sentence"), "こんにちは,\n世界");
-  EXPECT_EQ(CsvReader::Read(TextAsset{"Index\n7"}).at(0)->at("Index"), "7");
+  EXPECT_EQ(rows[0]->Find("Index"), "1");
+  EXPECT_EQ(rows[0]->Find("Sentence"), "こんにちは,\n世界");
+  EXPECT_EQ(CsvReader::Read(TextAsset{"Index\n7"}).at(0)->Find("Index"), "7");
 
   EXPECT_TRUE(CsvLoader::LoadCSVToDictionary("Stage9").empty());
   EXPECT_TRUE(w.log().Contains("CsvJP/Stage9"));

@@ -49,8 +49,8 @@ TEST_F(ConversationTest, ThreeRowsWithMusicSoundPicturesPortraitsPlatesAndColour
   EXPECT_EQ(portraits[0]["face"], "1");
   // Played once per run: the row in the shared table has lost both cells.
   const game::Row& first = *stage()->conversations().Find("1")->front();
-  EXPECT_EQ(first.at("BGM"), "");
-  EXPECT_EQ(first.at("SoundEffect"), "");
+  EXPECT_EQ(first.Find("BGM"), "");
+  EXPECT_EQ(first.Find("SoundEffect"), "");
   RunFor(1.0);
   EXPECT_EQ(Typing(), "こんにちは。");
 
@@ -353,7 +353,7 @@ TEST_F(ConversationTest, ANoticeShowsItsTextOnlyAndMarksItsRows) {
   EXPECT_EQ(bar->GetCurrentSeleted(), game::ItemKind::None);
   EXPECT_FALSE(input());
   EXPECT_NE(stage()->currentData(), nullptr);
-  EXPECT_EQ(stage()->currentData()->at("isCommom"), "1");
+  EXPECT_EQ(stage()->currentData()->Find("isCommom"), "1");
   RunFor(0.6);
   EXPECT_TRUE(input());
   EXPECT_EQ(Names("notice", "index"), std::vector<std::string>{"61"});
@@ -366,7 +366,7 @@ TEST_F(ConversationTest, ANoticeShowsItsTextOnlyAndMarksItsRows) {
   EXPECT_FALSE(bottom()->oButtonSkipConversation->activeSelf());
   EXPECT_TRUE(bottom()->oButtonSkip->activeSelf());
   // The table's row keeps the mark.
-  EXPECT_EQ(stage()->mListCommon.Find("61")->front()->at("isCommom"), "1");
+  EXPECT_EQ(stage()->mListCommon.Find("61")->front()->Find("isCommom"), "1");
 }
 
 TEST_F(ConversationTest, AnIndexTheTableLacksChangesNothing) {
@@ -399,6 +399,36 @@ TEST_F(ConversationTest, ATimerThatIsNoNumberCountsAsZero) {
   EXPECT_TRUE(world.log().Contains("Timer \"abc\" is not a decimal number"));
   RunFor(0.1);
   EXPECT_TRUE(Called("CustomFunc02"));
+}
+
+// A fade is played as long as its "Timer" says, up to the longest a player sits through; a longer
+// one is cut to that and logged, where it would leave input off for as long.
+TEST_F(ConversationTest, AFadeIsPlayedNoLongerThanTheBound) {
+  struct Case {
+    const char* index;
+    float seconds;
+    bool logged;
+  };
+  for (const Case& k : {Case{"11", 1.5f, false}, Case{"24", 5.0f, false}, Case{"23", 5.0f, true}}) {
+    SCOPED_TRACE(k.index);
+    world.log().Clear();
+    LoadAndStart();
+    Advance();
+    Advance();
+    Advance();
+    stage()->ShowConversationAtIndex(k.index);
+    RunFor(1.5);
+    TapNext();
+    GameObject* fade = stage()->mTextureFadeOut.get();
+    ASSERT_NE(fade, nullptr);
+    auto* tween = fade->GetComponent<engine::TweenAlpha>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_FLOAT_EQ(tween->duration, k.seconds);
+    EXPECT_EQ(world.log().Contains("Timer \"1e6\" of index \"23\" (line 32) is longer than the 5 s a fade may take"),
+              k.logged);
+    RunFor(k.seconds + 0.1);
+    EXPECT_TRUE(Called("CustomFunc02"));
+  }
 }
 
 TEST_F(ConversationTest, TheItemZoomWaitsWhileAConversationIsOpen) {
@@ -563,7 +593,7 @@ TEST_P(PortraitTest, FollowsThePreviousRow) {
     stage()->ClearData();
   } else if (prev != "1") {
     Play(prev);
-    ASSERT_EQ(stage()->currentData()->at("Index"), prev);
+    ASSERT_EQ(stage()->currentData()->Find("Index"), prev);
   }
   int events = Count("portrait");
   stage()->ShowCharacterImage(c.character, c.body, c.pose, c.face);

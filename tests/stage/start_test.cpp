@@ -79,8 +79,8 @@ TEST_F(StartTest, SplitRunsOfOneIndexFormOneConversationAtTheFirstPlace) {
   const game::RowList* rows = table.Find("14");
   ASSERT_NE(rows, nullptr);
   ASSERT_EQ(rows->size(), 2u);
-  EXPECT_EQ((*rows)[0]->at("Sentence"), "前半。");
-  EXPECT_EQ((*rows)[1]->at("Sentence"), "後半。");
+  EXPECT_EQ((*rows)[0]->Find("Sentence"), "前半。");
+  EXPECT_EQ((*rows)[1]->Find("Sentence"), "後半。");
   auto keys = table.keys();
   auto at = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) - keys.begin(); };
   EXPECT_LT(at("14"), at("15"));

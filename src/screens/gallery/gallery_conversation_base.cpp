@@ -414,9 +414,8 @@ void GalleryConversatiobBase::CallFunctionFromString(std::string name, std::stri
 
 // ---- the row's parts
 
-std::string GalleryConversatiobBase::Cell(const Row& row, std::string_view column) const {
-  auto it = row.find(column);
-  return it == row.end() ? std::string() : it->second;
+std::string GalleryConversatiobBase::Cell(const Row& row, Column column) const {
+  return std::string(row.Get(column));
 }
 
 void GalleryConversatiobBase::EmitRow(const Row& row) {
@@ -587,13 +586,16 @@ void GalleryConversatiobBase::SetInput(bool on) {
 float GalleryConversatiobBase::TimerOf(const Row& row) const {
   if (IsDebug) return DebugFadeTimer;
   std::string text = Cell(row, "Timer");
-  float value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) {
+  auto seconds = TimerSeconds(text);
+  if (!seconds) {
     world().log().Error("Timer \"" + text + "\" is not a decimal number; 0 is used");
     return 0;
   }
-  return value;
+  if (*seconds > TableLimits::kMaxTimerSeconds) {
+    world().log().Error(TimerTooLong(row, text));
+    return TableLimits::kMaxTimerSeconds;
+  }
+  return *seconds;
 }
 
 // ---- notices

@@ -145,7 +145,7 @@ class GalleryConversatiobBase : public ExtendedBehavior {
   void ShowWindowThen(std::function<void()> show);
   void EmitRow(const Row& row);
   float TimerOf(const Row& row) const;
-  std::string Cell(const Row& row, std::string_view column) const;
+  std::string Cell(const Row& row, Column column) const;
 
   std::deque<RowPtr> scripts;
   ConversationTable mListConversation;

@@ -89,11 +89,11 @@ class RoomTest : public stage_test::StageTest {
   int Notices(const std::string& index) {
     const auto* rows = stage() ? stage()->mListCommon.Find(index) : nullptr;
     if (!rows || rows->empty()) return 0;
-    auto first = (*rows->front()).find("Sentence");
-    if (first == rows->front()->end()) return 0;
+    auto first = rows->front()->Find("Sentence");
+    if (!first) return 0;
     int n = 0;
     for (auto& e : world.events().Of("row"))
-      n += e.value("index", std::string()) == index && e.value("sentence", std::string()) == first->second;
+      n += e.value("index", std::string()) == index && e.value("sentence", std::string()) == *first;
     return n;
   }
   bool Warned() {

@@ -2,6 +2,7 @@
 // the stage engine: first rows, following rows, the end rules, portraits, the skip, the start-up.
 #include <filesystem>
 
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "gallery_fixture.hpp"
 #include "stage/views/character_stand_animation.hpp"
@@ -72,7 +73,7 @@ TEST_F(PlayerTest, StartRowShowsItsRoomAndCallsItsHookJustAfterTheStartUpWithNoS
   EXPECT_EQ(Names("room"), std::vector<std::string>{"bg12"});
   EXPECT_TRUE(Audio().empty());
   ASSERT_NE(player->currentData(), nullptr);
-  EXPECT_EQ(player->currentData()->at("Index"), "0");
+  EXPECT_EQ(player->currentData()->Find("Index"), "0");
 
   // A second start (a late skip, say) loads and plays nothing again.
   player->Begin();
@@ -92,7 +93,7 @@ TEST_F(PlayerTest, FirstRowIsSilentFollowingRowsPlayAndTheEndReplaysTheLastSound
   EXPECT_EQ(world.events().Of("quake").size(), 1u);
   EXPECT_EQ(player->calls, std::vector<std::string>{"CustomFunc14"});
   ASSERT_NE(player->currentData(), nullptr);
-  EXPECT_EQ(player->currentData()->at("Sentence"), "二行目。");
+  EXPECT_EQ(player->currentData()->Find("Sentence"), "二行目。");
 
   ASSERT_TRUE(TapNext());
   ASSERT_TRUE(TapNext());
@@ -133,6 +134,35 @@ TEST_F(PlayerTest, EndRules) {
     EXPECT_EQ(player->calls, c.calls);
     EXPECT_EQ(Names("room"), c.rooms);
     EXPECT_EQ(player->goNavigation->activeSelf(), c.navigation);
+  }
+}
+
+// As in the stage engine: a fade is cut to the longest a player sits through, and logged.
+TEST_F(PlayerTest, AFadeIsPlayedNoLongerThanTheBound) {
+  struct Case {
+    const char* index;
+    float seconds;
+    bool logged;
+  };
+  for (const Case& k : {Case{"3", 0.5f, false}, Case{"6", 5.0f, true}}) {
+    SCOPED_TRACE(k.index);
+    player->calls.clear();
+    world.log().Clear();
+    if (!player->playerStarted()) {
+      Open(k.index);
+    } else {
+      player->ShowConversationAtIndex(k.index);
+      RunFor(2.5);
+    }
+    ASSERT_TRUE(Tap(player->oButtonSkip.get()));
+    world.Step();
+    auto* tween = player->mTextureFadeOut ? player->mTextureFadeOut->GetComponent<engine::TweenAlpha>() : nullptr;
+    ASSERT_NE(tween, nullptr);
+    EXPECT_FLOAT_EQ(tween->duration, k.seconds);
+    EXPECT_EQ(world.log().Contains("Timer \"1e6\" of index \"6\" (line 13) is longer than the 5 s a fade may take"),
+              k.logged);
+    RunFor(k.seconds + 0.1);
+    EXPECT_EQ(player->calls, std::vector<std::string>{"CustomFunc04"});
   }
 }
 
