@@ -146,7 +146,10 @@ engine::Routine SceneTitleController::MoveGameScene() {
 
 void SceneTitleController::ShowView(GameObject* view) {
   auto self = ref<SceneTitleController>();
-  FadeTo(view, 0.5f, 1, [self] {
+  TapsBack::Arm(view, oCamera.get());
+  engine::Ref<GameObject> held = view;
+  FadeTo(view, 0.5f, 1, [self, held] {
+    TapsBack::Disarm(held.get());
     auto* title = self.get();
     if (!title) return;
     if (auto* camera = title->oCamera.get()) camera->SetEnabled(true);

@@ -23,7 +23,7 @@ void StageClearViewController::Start() {
   AddEventListener(goGoHomeButton.get(), "", [self] {
     auto* view = self.get();
     if (!view || view->isTapped) return;
-    view->isTapped = true;
+    view->Leave();
     view->StartRoutine("MoveHome");
   });
   AddEventListener(goSnsButtonLine.get(), "", [] { ScreenServices::Share(); });
@@ -36,9 +36,16 @@ void StageClearViewController::SetupNextButton(std::function<void()> callback) {
   AddEventListener(goNextButton.get(), "", [self] {
     auto* view = self.get();
     if (!view || view->isTapped) return;
-    view->isTapped = true;
+    view->Leave();
     view->StartRoutine("MoveStage");
   });
+}
+
+void StageClearViewController::Leave() {
+  isTapped = true;
+  // The share buttons keep working on the way out.
+  engine::NoTaps::Set(goNextButton.get(), true);
+  engine::NoTaps::Set(goGoHomeButton.get(), true);
 }
 
 engine::Routine StageClearViewController::MoveStage() {

@@ -38,6 +38,9 @@ class StageClearViewController : public ExtendedBehavior {
   const engine::MethodTable& Methods() const override;
 
  private:
+  // The first tap of next or home: later ones are ignored, and those buttons take no taps.
+  void Leave();
+
   std::function<void()> next_;
 };
 

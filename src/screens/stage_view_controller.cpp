@@ -7,6 +7,7 @@
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
 #include "foundation/pp_manager.hpp"
+#include "screens/scene_change.hpp"
 
 namespace game {
 
@@ -59,21 +60,21 @@ void StageViewController::SetupButtonAtIndex(int index) {
     auto* view = self.get();
     if (!view || view->isClicked) return;
     view->isClicked = true;
-    // No close while the load is on its way: it would take the half-started choice with it.
+    // No more taps while the load is on its way; the load, which turns them back on with the
+    // next scene, is not left to this view.
     view->world().input().SetEnabled(false);
-    view->StartRoutine(view->MoveStage(index), "MoveStage");
+    view->MoveStage(index);
   });
 }
 
-engine::Routine StageViewController::MoveStage(int index) {
+void StageViewController::MoveStage(int index) {
   world().audio().PlaySound("start");
   if (auto* app = AppManager::instance())
     app->iChallengeStgNum(index);
   else
     world().log().Error("StageViewController: no AppManager");
   if (auto* fade = goFadeBlack.get()) fade->SetActive(true);
-  co_await engine::WaitSeconds(0.5);
-  world().LoadScene("SceneGame");
+  LoadSceneAfter(world(), "SceneGame", 0.5);
 }
 
 const engine::MethodTable& StageViewController::Methods() const {

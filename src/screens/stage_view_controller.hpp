@@ -6,7 +6,6 @@
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
-#include "engine/routine.hpp"
 #include "foundation/extended_behavior.hpp"
 
 namespace game {
@@ -27,7 +26,9 @@ class StageViewController : public ExtendedBehavior {
   void SetupButton();
   void SetUpStageButton();
   void SetupButtonAtIndex(int index);
-  engine::Routine MoveStage(int index);
+  // Sound, stage number and black fade now; "SceneGame" 0.5 s later, from an object that
+  // outlives this view.
+  void MoveStage(int index);
 
   // The stages the rule enables for these cleared flags, in order (1 = cleared).
   static std::vector<int> EnabledStages(const std::vector<int32_t>& cleared);

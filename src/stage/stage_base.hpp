@@ -214,6 +214,11 @@ class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeH
   engine::GameObject* gameOverView() const { return goGameOver.get(); }
   engine::Texture* effectRed() const { return uitEffectRed.get(); }
 
+ protected:
+  // Removes every child of the top panel but the open menu, which only its own close may take
+  // away (it brings the header's menu button back).
+  void SweepTopPanel();
+
  private:
   void SetupValue();
   bool SetupData();
@@ -231,7 +236,6 @@ class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeH
   BottomViewController* BottomView() const;
   TimerProgressBarController* Gauge() const;
   float FadeTime(float seconds) const;
-  void SweepTopPanel();
   // Plays the fade texture's tween back to transparent; at its end input on, the tween gone, the
   // top panel swept, then `then`. False (and nothing done) without a fade texture with a tween.
   bool ReverseFade(float seconds, std::function<void()> then);

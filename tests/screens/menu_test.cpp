@@ -55,8 +55,9 @@ TEST_F(OptionsMenuTest, EachButtonPlaysItsSoundThenActs) {
       {&MenuViewController::oButtonTw, "button", {"share after button"}, nullptr},
       {&MenuViewController::oButtonLine, "button", {"share after button"}, nullptr},
       {&MenuViewController::oButtonMaker, "button", {}, "https://maker.example/application-developer-dept/"},
-      {&MenuViewController::oButtonHTP, "button", {}, nullptr},
       {&MenuViewController::oButtonReport, "button", {}, nullptr},
+      // Last: the menu page it fades away takes no more taps.
+      {&MenuViewController::oButtonHTP, "button", {}, nullptr},
   };
   for (const Case& c : cases) {
     calls.clear();

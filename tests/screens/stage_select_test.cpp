@@ -3,6 +3,7 @@
 
 #include "engine/prefs.hpp"
 #include "engine/tween/tweens.hpp"
+#include "screens/scene_change.hpp"
 #include "screens/stage_view_controller.hpp"
 #include "screens/start_animation_controller.hpp"
 #include "screens_fixture.hpp"
@@ -112,6 +113,30 @@ TEST_F(StageSelectTest, TwoQuickTapsStartOnlyTheFirstStage) {
   EXPECT_EQ(world.sceneName(), "SceneGame");
   EXPECT_EQ(app->iChallengeStgNum(), 2);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"start"});
+}
+
+// The load after a wait comes from an object of its own, whoever asked for it, and the taps come
+// back with the next scene; a scene that is not there gives them back at once.
+TEST_F(StageSelectTest, TheLoadAfterAWaitOutlivesItsAskerOrGivesTheTapsBack) {
+  struct Case {
+    const char* scene;
+    const char* loaded;  // the scene after the wait
+  };
+  const Case cases[] = {{"SceneGame", "SceneGame"}, {"NoSuchScene", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    std::string before = world.sceneName();
+    GameObject* asker = world.CreateObject("Asker", ui);
+    world.input().SetEnabled(false);
+    game::LoadSceneAfter(world, c.scene, 0.5);
+    world.Destroy(asker);
+    world.RunFor(0.45);
+    EXPECT_EQ(world.sceneName(), before);
+    world.RunFor(0.1);
+    EXPECT_EQ(world.sceneName(), *c.loaded ? std::string(c.loaded) : before);
+    // The next scene's camera, or the loader itself.
+    EXPECT_TRUE(world.input().enabled());
+  }
 }
 
 TEST_F(StageSelectTest, CloseRaisesOnCloseEveryTimeWithoutASound) {

@@ -341,11 +341,8 @@ void Stage3::EffectEnd() {
   fade->PlayReverse();
 }
 
-void Stage3::ClearTopPanel() {
-  auto* panel = mSceneGameController ? mSceneGameController->goTopPanel.get() : nullptr;
-  if (!panel) return;
-  for (GameObject* child : panel->gameObject()->children()) world().Destroy(child);
-}
+// The effect's pictures go; an open menu stays for its own close to take away.
+void Stage3::ClearTopPanel() { SweepTopPanel(); }
 
 // ---- room cases
 

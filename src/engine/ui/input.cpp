@@ -64,6 +64,22 @@ void UICamera::OnDisable() {
   if (!enabled()) world().input().SetEnabled(false);
 }
 
+// ---- NoTaps
+
+void NoTaps::Set(GameObject* object, bool on) {
+  if (!object || !object->alive()) return;
+  auto* mark = object->GetComponent<NoTaps>();
+  if (on && !mark) mark = object->AddComponent<NoTaps>();
+  if (mark) mark->SetEnabled(on);
+}
+
+bool NoTaps::Covers(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    for (auto* mark : o->GetComponents<NoTaps>())
+      if (mark->enabled()) return true;
+  return false;
+}
+
 // ---- swipe directions
 
 namespace {
@@ -113,6 +129,7 @@ const char* UIInput::Check(const GameObject* object, bool withSwitch) const {
   if (!object->alive()) return "destroyed";
   if (withSwitch && !enabled_) return "input off";
   if (!object->activeInHierarchy()) return "inactive";
+  if (NoTaps::Covers(*object)) return "closing";
   if (!HasEnabledCollider(*object)) return "no collider";
   return "";
 }

@@ -61,6 +61,17 @@ class UICamera : public Component {
   void OnDisable() override;
 };
 
+// Marks a subtree on its way out (a view in its closing fade): while this component is enabled,
+// a tap on its object or anything under it is refused ("closing"). Its colliders still cover
+// what lies beneath, so a tap meant for the view on its way out starts nothing else either.
+class NoTaps : public Component {
+ public:
+  // Marks the object (on) or takes an earlier mark away (off); nothing for an absent object.
+  static void Set(GameObject* object, bool on);
+  // Whether the object or one of its parents carries an enabled mark.
+  static bool Covers(const GameObject& object);
+};
+
 // Sends each recognised swipe as the message "OnSwipe" (a SwipeGesture) to its receiver, or to
 // its own object when it names none.
 class SwipeRecognizer : public Component {
@@ -79,10 +90,11 @@ SwipeDirection DirectionOf(Vec2 drag);
 // object or at a point, swipes, and the pointer events of a window backend.
 //
 // A tap reaches an object only while the switch is on, the object is live and active in the
-// hierarchy and it has an enabled collider; alpha plays no part. A tap at a point goes to the
-// single topmost collider there by draw order (panel depth, then the depth of the widget on the
-// collider's object, 0 without one, then tree order); nothing bubbles up to parents. A delivered
-// tap runs the object's listener handlers (onClick) and then sends "OnClick" to its components.
+// hierarchy, no NoTaps mark covers it and it has an enabled collider; alpha plays no part. A tap
+// at a point goes to the single topmost collider there by draw order (panel depth, then the
+// depth of the widget on the collider's object, 0 without one, then tree order); nothing
+// bubbles up to parents. A delivered tap runs the object's listener handlers (onClick) and then
+// sends "OnClick" to its components.
 // Every attempt is logged as a "tap" event with "delivered" or "why" not.
 class UIInput {
  public:
@@ -103,8 +115,8 @@ class UIInput {
 
   // The object a tap at this point would go to (the switch aside); none when no collider is there.
   GameObject* HitTest(Vec2 point) const;
-  // Why a tap on this object would not reach it now: "input off", "inactive", "no collider",
-  // "destroyed", "nothing there"; empty when it would.
+  // Why a tap on this object would not reach it now: "input off", "inactive", "closing",
+  // "no collider", "destroyed", "nothing there"; empty when it would.
   std::string WhyNot(const GameObject* object) const;
 
   // Pointer events from a window backend, in world units; handled in Frame(). A press released

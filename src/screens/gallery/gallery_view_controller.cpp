@@ -8,6 +8,7 @@
 #include "foundation/pp_manager.hpp"
 #include "screens/gallery/gallery_conversation_base.hpp"
 #include "screens/review_request.hpp"
+#include "screens/view_fade.hpp"
 #include "stage/stage_ui.hpp"
 
 namespace game {
@@ -48,6 +49,12 @@ void GalleryViewController::Start() {
 void GalleryViewController::PlayGalleryMusic() { world().audio().PlayMusic("bgm_gallery", 1.0f, 0, true); }
 
 void GalleryViewController::SetCamera(bool on) {
+  // Taps turned off for a cross-fade come back with the gallery's end if the fade never ends.
+  if (on) {
+    TapsBack::Disarm(gameObject());
+  } else {
+    TapsBack::Arm(gameObject(), goCamera.get());
+  }
   if (auto* cam = goCamera.get()) cam->SetEnabled(on);
 }
 
@@ -130,6 +137,7 @@ void GalleryViewController::closeProfile() {
   GameObject* picture = oProfile.get();
   if (!picture) return;
   world().audio().PlaySound("cancel");
+  engine::NoTaps::Set(picture, true);  // on its way out
   if (auto* tween = picture->GetComponent<TweenAlpha>()) tween->PlayReverse();
   world().Destroy(picture, 0.6);
   oProfile.reset();
@@ -189,6 +197,7 @@ void GalleryViewController::CloseShortStory() {
   if (!s || closing_) return;
   closing_ = true;
   world().events().Emit("story_close", {{"story", "ShortStory"}});
+  engine::NoTaps::Set(s, true);  // on its way out
   auto* tween = TweenAlpha::Begin(s, 1.0f, 0);
   auto finish = [this] {
     if (auto* st = story_.get()) world().Destroy(st);
@@ -209,6 +218,7 @@ void GalleryViewController::CloseAfterStory() {
   if (!story_ || closing_ || !fade) return;
   closing_ = true;
   world().events().Emit("story_close", {{"story", "AfterStory"}});
+  engine::NoTaps::Set(story_.get(), true);  // on its way out
   SetCamera(false);
   fade->SetActive(true);
   auto* tween = TweenAlpha::Begin(fade, kWhiteFade, 1);

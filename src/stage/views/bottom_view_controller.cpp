@@ -7,6 +7,7 @@
 #include "engine/ui/input.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
+#include "foundation/widgets.hpp"
 #include "stage/scene_game_controller.hpp"
 #include "stage/stage_base.hpp"
 #include "stage/views/board_game_controller.hpp"
@@ -98,9 +99,23 @@ void BottomViewController::Start() {
   AddEventListener(oButtonSkip.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonNextClicked(); }));
   AddEventListener(oButtonSkipConversation.get(), "cancel", onStage([](StageBaseLink& s) { s.OnButtonSkipClicked(); }));
   SetActive(oButtonSkipConversation, true);
+  SyncRayBlock();
   AddEventListener(oButtonZoomout.get(), "cancel", [self] {
     if (auto* view = self.get()) view->OnZoomoutClicked();
   });
+}
+
+void BottomViewController::Update() { SyncRayBlock(); }
+
+void BottomViewController::SyncRayBlock() {
+  // The blocker is the window's child, so it is never up without the window; while the window
+  // is up it follows the talk, since a stage may leave the window showing after its end.
+  auto* block = gameObject()->GetComponent<RayBlock>();
+  GameObject* blocker = block ? block->ObjRayBlock.get() : nullptr;
+  if (!blocker) return;
+  StageBaseLink* s = stage();
+  bool open = s && s->conversationOpen();
+  if (blocker->activeSelf() != open) block->RayBlockActive(open);
 }
 
 StageBaseLink* BottomViewController::stage() {
@@ -167,6 +182,7 @@ void BottomViewController::ShowConversationViewWithFadeIn(std::function<void()> 
     if (finished) finished();
     return;
   }
+  SyncRayBlock();  // the talk that asks for the window has begun
   if (conv->activeSelf()) {
     if (finished) finished();
     return;
@@ -432,6 +448,7 @@ void BottomViewController::RemoveBoardGame(std::function<void()> removed) {
   auto boardRef = board->ref();
   auto* tween = engine::TweenAlpha::Begin(board, kFadeSeconds, 0);
   if (!tween) return;
+  engine::NoTaps::Set(board, true);  // on its way out
   tween->AddOnFinished([boardRef, removed] {
     if (removed) removed();
     if (auto* b = boardRef.get()) b->world().Destroy(b);

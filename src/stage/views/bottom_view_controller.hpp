@@ -42,6 +42,7 @@ class BottomViewController : public ExtendedBehavior {
   engine::Ref<engine::GameObject> mBoardGameView;
 
   void Start() override;
+  void Update() override;
 
   // ---- view switches
   void ShowConversationView();
@@ -87,6 +88,9 @@ class BottomViewController : public ExtendedBehavior {
   void ShowItemPicture(const std::string& path);
   void ShowItemDetail(const std::string& text);
   void ShowItemViewH(int kind) { ShowItemView(static_cast<ItemKind>(kind)); }
+  // Shows the full-screen blocker under the window while a conversation, notice or item detail
+  // is open, and hides it once that has ended.
+  void SyncRayBlock();
   // Resets Stage4's swipe count, when the stage has one.
   void ResetBoxStep(const char* who);
 

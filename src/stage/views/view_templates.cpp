@@ -125,6 +125,14 @@ void RegisterViewTemplates(engine::World& world) {
     t->height = 480;
   });
   world.RegisterTemplate(kBoardGameViewPrefab, BuildBoard);
+  // Transparent: a bare widget draws nothing, and its collider takes the screen's size from it.
+  world.RegisterTemplate(kRayBlockPrefab, [](GameObject& root) {
+    auto* area = root.AddComponent<engine::Widget>();
+    area->width = engine::kScreenWidth;
+    area->height = engine::kScreenHeight;
+    area->depth = kRayBlockDepth;
+    root.AddComponent<engine::BoxCollider>();
+  });
   world.RegisterTemplate(kKarakuriBoxPrefab, BuildKarakuriBox);
 }
 
@@ -206,6 +214,16 @@ BottomViewObjects BuildBottomView(GameObject* parent, const BottomViewOptions& o
   view->oButtonZoomout = out.buttonZoomout;
   view->oButtonSkipConversation = out.buttonSkipConversation;
   view->oLabelItemDetail = detail;
+
+  // While a talk is open, nothing behind the window takes taps: the blocker is the window's
+  // child, so it is never up without it, and the controller shows it for the talk. Its fields
+  // are set before it wakes and makes the blocker.
+  {
+    engine::World::Construction hold(world);
+    auto* block = out.root->AddComponent<RayBlock>();
+    block->ParentUIRoot = out.conversation;
+    block->InstRayBlock = {kRayBlockPrefab};
+  }
   return out;
 }
 

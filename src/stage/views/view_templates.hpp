@@ -13,6 +13,11 @@ inline constexpr const char* kCharacterWindowPrefab = "Prefabs/GameScene/Charact
 inline constexpr const char* kItemTexturePrefab = "Prefabs/GameScene/ItemTexture";
 inline constexpr const char* kBoardGameViewPrefab = "Prefabs/GameScene/BoardGameView";
 inline constexpr const char* kKarakuriBoxPrefab = "Prefabs/Stage/KarakuriBox";
+// The full-screen tap blocker under the conversation window.
+inline constexpr const char* kRayBlockPrefab = "Common/RayBlock";
+// Its depth: over every room and what the stages lay on rooms, under the window's own parts and
+// what rooms open inside the window (the bg25 door close-up).
+inline constexpr int kRayBlockDepth = 23;
 
 // The seven part colliders of the trick box, in the order the swipe cameras are set.
 inline constexpr const char* kKarakuriBoxColliders[] = {
@@ -44,7 +49,8 @@ struct BottomViewOptions {
 };
 
 // Builds the bottom panel under the parent with every name the window looks up: "Conversation"
-// ("Container_Stand", "Container_Window", the text, the name plate, the two buttons),
+// ("Container_Stand", "Container_Window", the text, the name plate, the two buttons, and the
+// full-screen blocker that keeps taps off what lies behind while a talk is open),
 // "Navigation" ("Sprite_Left", "Sprite_Right") and "ItemView" ("Container", the close button,
 // the detail text in its frame). Meant to run inside a scene builder.
 BottomViewObjects BuildBottomView(engine::GameObject* parent, const BottomViewOptions& options = {});

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "content_fixture.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/sprite.hpp"
+#include "screens/menu_view_controller.hpp"
 #include "stage/bars/item_bar_controller.hpp"
 
 namespace content_test {
@@ -295,6 +297,41 @@ TEST_F(Stage3Test, TheRecoveryByNameFillsTheGaugeNoFurtherThanFull) {
   EXPECT_FLOAT_EQ(gauge(), 1.0f);
   EXPECT_EQ(holder()->goTopPanel->depth, 200);
   EXPECT_EQ(Opened(), std::vector<std::string>{"18"});
+}
+
+// The menu opened by the player just before a clean-up of the top panel: the damage effect's end
+// (the countdown run out) and the recovery by name take their pictures and leave the menu to its
+// own close, which brings the header's menu button back.
+TEST_F(Stage3Test, TheTopPanelsCleanUpsLeaveAnOpenMenuToItsOwnClose) {
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    double seconds;  // until the clean-up has run
+  };
+  const std::vector<Case> cases = {
+      {"recovery by name", [this] { stage()->CallFunctionFromString("ViewAdsCallback", ""); }, 1.0},
+      {"countdown run out", [this] { StartChase(); }, 4.0 + 7.2 + 1.5},
+  };
+  auto tapAt = [this](GameObject* o) {
+    engine::Rect r = o->GetComponent<engine::BoxCollider>()->worldRect();
+    return world.input().TapAt({r.x + r.w / 2, r.y + r.h / 2});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFor(1.0);
+    ASSERT_TRUE(tapAt(holder()->OButtonMenu.get()));
+    GameObject* menu = stage()->menu();
+    ASSERT_NE(menu, nullptr);
+    c.start();
+    RunFor(c.seconds);
+    EXPECT_EQ(stage()->menu(), menu);
+    EXPECT_TRUE(TopPictures().empty());
+    EXPECT_FALSE(holder()->OButtonMenu->activeSelf());
+    ASSERT_TRUE(stage()->menu());
+    ASSERT_TRUE(tapAt(menu->GetComponent<game::MenuViewController>()->oButtonClose.get()));
+    EXPECT_EQ(stage()->menu(), nullptr);
+    EXPECT_TRUE(holder()->OButtonMenu->activeSelf());
+  }
 }
 
 // ---- bg18 and the board

@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "no collider"},
         TapCase{"destroyed", [](World& w, GameObject* b, GameObject*) { w.Destroy(b); }, "destroyed"},
         TapCase{"parent_destroyed", [](World& w, GameObject*, GameObject* p) { w.Destroy(p); }, "destroyed"},
+        TapCase{"closing", [](World&, GameObject* b, GameObject*) { NoTaps::Set(b, true); }, "closing"},
+        TapCase{"parent_closing", [](World&, GameObject*, GameObject* p) { NoTaps::Set(p, true); }, "closing"},
+        TapCase{"closing_taken_back",
+                [](World&, GameObject*, GameObject* p) {
+                  NoTaps::Set(p, true);
+                  NoTaps::Set(p, false);
+                },
+                nullptr},
         TapCase{"alpha_zero",
                 [](World&, GameObject* b, GameObject* p) {
                   b->GetComponent<Sprite>()->SetAlpha(0);
@@ -293,6 +301,40 @@ TEST_F(UiTest, TapAtBlockersAndNoBubbling) {
        {{140, 40}, "Child click"}});  // edges count
   world.Destroy(parent->Find("Child"));
   run({{{100, 0}, "Parent click"}});
+}
+
+// A view on its way out takes no taps and still covers what lies beneath, its full-screen
+// blocker included; shown again, it takes its taps back.
+TEST_F(UiTest, AClosingViewTakesNoTapsAndPassesNoneThrough) {
+  Button("Under", nullptr, {}, 100, 100, 0);
+  GameObject* view = PanelObject("View", 10);
+  Button("ViewBlocker", view, {}, 1000, 1000, 0);
+  Button("ViewButton", view, {}, 50, 50, 1);
+  world.Step();
+  struct Case {
+    std::function<void()> change;
+    Vec2 at;
+    const char* got;
+    const char* object;  // what the tap event names
+  };
+  const std::vector<Case> cases = {
+      {[] {}, {0, 0}, "ViewButton click", "UI Root/View/ViewButton"},
+      {[] {}, {200, 0}, "ViewBlocker click", "UI Root/View/ViewBlocker"},
+      {[&] { NoTaps::Set(view, true); }, {0, 0}, "", "UI Root/View/ViewButton"},
+      {[] {}, {200, 0}, "", "UI Root/View/ViewBlocker"},
+      {[&] { NoTaps::Set(view, false); }, {0, 0}, "ViewButton click", "UI Root/View/ViewButton"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    cases[i].change();
+    log.clear();
+    bool delivered = world.input().TapAt(cases[i].at);
+    EXPECT_EQ(Joined(), cases[i].got) << i;
+    EXPECT_EQ(delivered, *cases[i].got != 0) << i;
+    EXPECT_EQ(LastTap().value("object", std::string()), cases[i].object) << i;
+    if (!delivered) {
+      EXPECT_EQ(LastTap().value("why", std::string()), "closing") << i;
+    }
+  }
 }
 
 TEST_F(UiTest, TapAreaFollowsScaleAndOwnSize) {

@@ -1,0 +1,230 @@
+// While a conversation, a notice or an item detail is open, nothing behind the window takes a
+// tap: swept over every room of every shipped stage in every phase the stage sets rooms up in.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/stages/stage_frame.hpp"
+#include "content_fixture.hpp"
+#include "engine/ui/input.hpp"
+#include "foundation/global_data.hpp"
+#include "stage/bars/item_bar_controller.hpp"
+
+namespace content_test {
+namespace {
+
+using engine::GameObject;
+using game::GlobalData;
+
+class WindowBlocksRoomsTest : public ContentTest {
+ public:
+  WindowBlocksRoomsTest() : ContentTest(HOTSPRING_ASSETS_DIR) {
+    game::RegisterContent(world);
+    // Coarse frames: the sweep plays hundreds of rooms; no timing here is finer than 0.1 s.
+    world.SetDeltaTime(0.05);
+  }
+
+  game::StageFrame* stage() const {
+    auto* sm = world.FindWithTag("SceneManager");
+    return sm ? sm->GetComponent<game::StageFrame>() : nullptr;
+  }
+
+  static engine::Vec2 Centre(const GameObject& o) {
+    for (auto* c : o.GetComponents<engine::BoxCollider>())
+      if (c->enabled()) {
+        engine::Rect r = c->worldRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+      }
+    return {};
+  }
+  static bool Under(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+      if (o == root) return true;
+    return false;
+  }
+
+  // What the player could tap now in the room and on what the stage laid over it: every object
+  // of the layers behind the window that a tap at its own centre would reach.
+  std::vector<engine::Ref<GameObject>> RoomTargets() {
+    auto* h = holder();
+    std::vector<GameObject*> layers = {h->goTextureBG->gameObject(), h->goImageFront.get(), h->goBottomObj.get(),
+                                       h->goMiddleObj.get(), h->goTopObj.get()};
+    std::vector<engine::Ref<GameObject>> out;
+    for (GameObject* layer : layers) {
+      if (!layer) continue;
+      world.ForEachObject([&](GameObject& o) {
+        if (!Under(&o, layer) || !o.GetComponent<engine::BoxCollider>()) return;
+        if (world.input().HitTest(Centre(o)) == &o) out.push_back(o.ref());
+      }, false);
+    }
+    return out;
+  }
+
+  // A conversation of the stage's table that calls nothing on its way and at its end only closes
+  // the window, or else only runs the stage's first hook (which in these stages puts the
+  // navigation back).
+  std::string QuietConversation() {
+    std::string fallback;
+    for (const auto& [index, rows] : stage()->conversations()) {
+      if (index == "0" || rows.empty()) continue;
+      bool quiet = true;
+      for (const auto& row : rows) {
+        auto next = row->find("Next");
+        auto effect = row->find("AnimationEffect");
+        quiet = quiet && (next == row->end() || next->second.empty()) && (effect == row->end() || effect->second.empty());
+      }
+      auto call = rows.back()->find("CallFunc");
+      if (!quiet || call == rows.back()->end()) continue;
+      if (call->second == "ShowAndClose" || call->second == "HideAll") return index;
+      if (call->second == "CustomFunc01" && fallback.empty()) fallback = index;
+    }
+    return fallback;
+  }
+
+  // Ends the open talk with the window's own buttons: the skip where it is offered, else the
+  // next button until the end. The end event's index; "" if none came.
+  std::string EndByTheWindow() {
+    GameObject* skip = holder()->oButtonSkipConversation.get();
+    GameObject* next = holder()->oButtonSkip.get();
+    for (int i = 0; i < 100; ++i) {
+      auto ends = world.events().Of("end");
+      if (!ends.empty()) return ends.back().value("index", std::string());
+      GameObject* button = skip && skip->activeInHierarchy() ? skip : next;
+      if (button && button->activeInHierarchy()) world.input().TapAt(Centre(*button));
+      RunFor(0.1);
+    }
+    return {};
+  }
+
+  // Paths of room objects that took a tap since the events were cleared.
+  std::vector<std::string> RoomTaps() {
+    std::vector<std::string> out;
+    for (auto& e : world.events().Of("tap")) {
+      if (!e.contains("delivered")) continue;
+      std::string path = e.value("object", std::string());
+      if (path.find("/BottomView/") == std::string::npos && path.find("/HeaderFotter/") == std::string::npos)
+        out.push_back(path);
+    }
+    return out;
+  }
+};
+
+// The first lines of a long list of findings, and how many there are.
+std::string Head(const std::string& text) {
+  std::istringstream in(text);
+  std::string out, line;
+  int n = 0;
+  while (std::getline(in, line))
+    if (++n <= 30) out += line + "\n";
+  if (n > 30) out += "... " + std::to_string(n) + " findings in all\n";
+  return out;
+}
+
+struct Opener {
+  const char* what;
+  std::function<void(game::StageFrame&, const std::string& quiet)> open;
+  bool notice;
+};
+
+TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapWhileTheWindowIsUpAndTheOpenTalkEndsAsItsOwn) {
+  const std::vector<Opener> openers = {
+      {"conversation", [](game::StageFrame& s, const std::string& quiet) { s.ShowConversationAtIndex(quiet); }, false},
+      {"notice", [](game::StageFrame& s, const std::string&) { s.ShowNoticeAtIndex("62"); }, true},
+      {"item detail", [](game::StageFrame& s, const std::string& quiet) { s.ShowDetailOfItem(quiet); }, false},
+  };
+  const std::vector<Map> maps = {
+      &GlobalData::Map_Floor2, &GlobalData::Map_Floor3,  &GlobalData::Map_Floor2_Outsite, &GlobalData::Map_Ground,
+      &GlobalData::Map_Garden, &GlobalData::Map_Onsen, &GlobalData::Map_FloorSecet};
+  std::ostringstream faults;
+  // The prologue (stage 0) shows no rooms.
+  for (int n = 1; n <= 7; ++n) {
+    LoadScene(n);
+    RunFor(6.0);
+    game::StageFrame* s = stage();
+    ASSERT_NE(s, nullptr) << "stage " << n;
+    engine::Ref<game::StageFrame> held = s;
+    s->bRandomMeet = false;
+    s->bAddDamage = false;
+    const std::string quiet = QuietConversation();
+    ASSERT_FALSE(quiet.empty()) << "stage " << n << " has no quiet conversation to hold open";
+    int tapped = 0;
+    for (int p = 0; p < s->rules().phases; ++p) {
+      auto phase = static_cast<game::StageScene>(p);
+      for (auto map : maps) {
+        const auto& rooms = GlobalData::Instance()->*map;
+        for (int i = 0; i < static_cast<int>(rooms.size()); ++i) {
+          for (const Opener& opener : openers) {
+            ASSERT_TRUE(held) << "stage " << n << " went before phase " << p + 1 << " " << rooms[i] << "\n"
+                              << Head(faults.str());
+            s->bRandomMeet = false;
+            s->mCurrentScene = phase;
+            s->SetupFloor(GlobalData::Instance()->*map, i);
+            GameObject* room = s->ShowRoom(s->mCurrentFloor.Current());
+            s->SetupRoom(phase, room);
+            // A talk the set-up opened is replaced by the one held open below, unread: its end
+            // would run hooks (a stage clear, a chase) that have nothing to do here.
+            RunFor(1.2);
+            auto targets = RoomTargets();
+            world.events().Clear();
+            opener.open(*s, quiet);
+            RunFor(0.7);
+            size_t talks = Names("conversation").size() + Names("notice").size();
+            std::string where = "stage " + std::to_string(n) + " phase " + std::to_string(p + 1) + " " + rooms[i] +
+                                " under a " + opener.what;
+            for (auto& target : targets) {
+              GameObject* o = target.get();
+              if (!o) continue;
+              world.input().TapAt(Centre(*o));
+              ++tapped;
+            }
+            RunFor(0.3);
+            for (const auto& path : RoomTaps()) faults << where << ": " << path << " took a tap\n";
+            std::string expected = opener.notice ? "62" : quiet;
+            if (Names("conversation").size() + Names("notice").size() != talks)
+              faults << where << ": another talk opened over it\n";
+            std::string ended = EndByTheWindow();
+            if (ended != expected) faults << where << ": ended as \"" << ended << "\", not as its own\n";
+          }
+        }
+      }
+    }
+    // The sweep reached the rooms' parts at all.
+    EXPECT_GT(tapped, 0) << "stage " << n;
+  }
+  EXPECT_TRUE(faults.str().empty()) << Head(faults.str());
+}
+
+// What sits above the blocker works as before while a conversation is open: the header's menu
+// button, a slot of the item bar, and the window's own next button.
+TEST_F(WindowBlocksRoomsTest, TheHeaderTheItemBarAndTheWindowStillTakeTaps) {
+  LoadScene(1);
+  RunFor(6.0);
+  game::StageFrame* s = stage();
+  ASSERT_NE(s, nullptr);
+  s->bRandomMeet = false;
+  s->goItemBarController->AddItem(game::ItemKind::ItemTowel);
+  const std::string quiet = QuietConversation();
+  ASSERT_FALSE(quiet.empty());
+  auto* bar = s->goItemBarController.get();
+  const std::vector<std::pair<const char*, std::function<GameObject*()>>> above = {
+      {"the window's next button", [this] { return holder()->oButtonSkip.get(); }},
+      {"a slot of the item bar", [bar] { return bar->slots().front()->gameObject(); }},
+      {"the header's menu button", [this] { return holder()->OButtonMenu.get(); }},
+  };
+  for (const auto& [what, target] : above) {
+    SCOPED_TRACE(what);
+    EndTalks();
+    s->ShowConversationAtIndex(quiet);
+    RunFor(0.7);
+    ASSERT_TRUE(s->conversationOpen());
+    GameObject* o = target();
+    ASSERT_NE(o, nullptr);
+    world.events().Clear();
+    EXPECT_EQ(world.input().HitTest(Centre(*o)), o);
+    EXPECT_TRUE(world.input().TapAt(Centre(*o)));
+  }
+}
+
+}  // namespace
+}  // namespace content_test
