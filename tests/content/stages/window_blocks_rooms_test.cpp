@@ -69,15 +69,12 @@ class WindowBlocksRoomsTest : public ContentTest {
     for (const auto& [index, rows] : stage()->conversations()) {
       if (index == "0" || rows.empty()) continue;
       bool quiet = true;
-      for (const auto& row : rows) {
-        auto next = row->find("Next");
-        auto effect = row->find("AnimationEffect");
-        quiet = quiet && (next == row->end() || next->second.empty()) && (effect == row->end() || effect->second.empty());
-      }
-      auto call = rows.back()->find("CallFunc");
-      if (!quiet || call == rows.back()->end()) continue;
-      if (call->second == "ShowAndClose" || call->second == "HideAll") return index;
-      if (call->second == "CustomFunc01" && fallback.empty()) fallback = index;
+      for (const auto& row : rows)
+        quiet = quiet && row->Get("Next").empty() && row->Get("AnimationEffect").empty();
+      if (!quiet || !rows.back()->Has("CallFunc")) continue;
+      std::string_view call = rows.back()->Get("CallFunc");
+      if (call == "ShowAndClose" || call == "HideAll") return index;
+      if (call == "CustomFunc01" && fallback.empty()) fallback = index;
     }
     return fallback;
   }
