@@ -83,6 +83,7 @@ class PauseTest : public ::testing::Test {
     widget->SetAlpha(0);
     mover = w.CreateObject("mover");
     doomed = w.CreateObject("doomed");
+    doomedRef = doomed;
     auto* button = w.CreateObject("button");
     button->AddComponent<BoxCollider>()->SetSize({100, 100});
     UIEventListener::Get(button)->onClick.Add([this](GameObject*) { ++taps; });
@@ -113,7 +114,7 @@ class PauseTest : public ::testing::Test {
     if (works->repeated) out.push_back("repeating call");
     if (widget->alpha() >= 1) out.push_back("fade");
     if (mover->localPosition.x >= 40) out.push_back("move");
-    if (!doomed->alive()) out.push_back("timed destroy");
+    if (!doomedRef) out.push_back("timed destroy");
     if (!w.audio().IsPlaying("drip")) out.push_back("sound");
     return out;
   }
@@ -126,6 +127,7 @@ class PauseTest : public ::testing::Test {
 
   World w;
   GameObject *o = nullptr, *fade = nullptr, *mover = nullptr, *doomed = nullptr, *button = nullptr;
+  Ref<GameObject> doomedRef;  // the object's memory goes with it
   Works* works = nullptr;
   Widget* widget = nullptr;
   Service* service = nullptr;
