@@ -118,6 +118,7 @@ void FakeAdSdk::ShowInterstitial(const std::string& network, int index, engine::
     intersNotify_ = target;
     intersIndex_ = index;
     world().events().Emit("ad", {{"kind", "inters"}, {"network", network}, {"state", "shown"}});
+    if (ownScreen.count(network)) TakeScreen();
     Tell(target, "AdfurikunIntersAdShown", index);
     if (closeAfter >= 0)
       Later(closeAfter, [this, serial] {
@@ -130,6 +131,7 @@ void FakeAdSdk::CloseInterstitial() {
   if (!intersOpen) return;
   intersOpen = false;
   world().events().Emit("ad", {{"kind", "inters"}, {"network", interstitials.back()}, {"state", "closed"}});
+  GiveScreenBack();
   Tell(intersNotify_, "AdfurikunIntersAdClose", intersIndex_);
 }
 
@@ -137,7 +139,13 @@ void FakeAdSdk::VideoInit(const std::string& appId, engine::GameObject* bridge) 
   videoId_ = appId;
   bridge_ = bridge;
   world().events().Emit("ad", {{"kind", "video"}, {"state", "init"}, {"fill", videoFill}});
-  if (videoFill && !videoPrepared_) Later(0, [this] { SendVideoState("PrepareSuccess"); });
+  // A load under way is not started twice.
+  if (!videoFill || videoPrepared_ || videoLoading_) return;
+  videoLoading_ = true;
+  Later(0, [this] {
+    videoLoading_ = false;
+    SendVideoState("PrepareSuccess");
+  });
 }
 
 bool FakeAdSdk::VideoPrepared(const std::string& appId) const { return videoPrepared_ && appId == videoId_; }
@@ -145,11 +153,17 @@ bool FakeAdSdk::VideoPrepared(const std::string& appId) const { return videoPrep
 void FakeAdSdk::VideoPlay(const std::string&) {
   ++videoPlays;
   world().events().Emit("ad", {{"kind", "video"}, {"state", "play"}});
+  TakeScreen();
   double at = 0;
   for (const auto& state : videoScript) {
     at += videoStep;
-    Later(at, [this, state] { SendVideoState(state); });
+    Later(at, [this, state] {
+      // The player is back in the game before it hears how the video ended.
+      if (state == "AdClose" || state == "FailedPlaying") GiveScreenBack();
+      SendVideoState(state);
+    });
   }
+  Later(at, [this] { GiveScreenBack(); });
   // A played video is used up until the bridge prepares the next one.
   videoPrepared_ = false;
 }
@@ -161,16 +175,43 @@ void FakeAdSdk::SendVideoState(const std::string& state) {
 }
 
 void FakeAdSdk::Later(double seconds, std::function<void()> run) {
-  pending_.push_back({world().time() + seconds, std::move(run)});
+  pending_.push_back({world().realtime() + seconds, std::move(run)});
 }
 
 void FakeAdSdk::Tell(const engine::Ref<engine::GameObject>& target, const char* method, engine::Arg arg) {
+  if (world().paused()) {
+    held_.push_back({target, method, std::move(arg)});
+    return;
+  }
   if (auto* object = target.get()) world().SendMessage(object, method, arg, false);
 }
 
+void FakeAdSdk::DeliverHeld() {
+  // A message may pause the app again; the rest then waits for the next resume.
+  while (!held_.empty() && !world().paused()) {
+    Message m = std::move(held_.front());
+    held_.erase(held_.begin());
+    if (auto* object = m.target.get()) world().SendMessage(object, m.method, m.arg, false);
+  }
+}
+
+void FakeAdSdk::TakeScreen() {
+  if (screenTaken_) return;
+  screenTaken_ = true;
+  world().SetCovered(true);
+}
+
+void FakeAdSdk::GiveScreenBack() {
+  if (!screenTaken_) return;
+  screenTaken_ = false;
+  world().SetCovered(false);
+  DeliverHeld();
+}
+
 void FakeAdSdk::Update() {
+  DeliverHeld();
   // Due answers in the order they were made; an answer may queue more.
-  double now = world().time() + 1e-9;
+  double now = world().realtime() + 1e-9;
   for (size_t i = 0; i < pending_.size();) {
     if (pending_[i].due > now) {
       ++i;

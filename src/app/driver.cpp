@@ -164,9 +164,10 @@ void Driver::StepFrames(int frames) {
 }
 
 void Driver::StepFor(double seconds) {
-  // The same rule as World::RunFor, checked for a quit between frames.
-  double end = world_.time() + seconds - 1e-9;
-  while (world_.time() < end && !QuitRequested()) Step();
+  // The same rule as World::RunFor, checked for a quit between frames: the platform's time, which
+  // goes on while the app is paused and game time stands still.
+  double end = world_.realtime() + seconds - 1e-9;
+  while (world_.realtime() < end && !QuitRequested()) Step();
 }
 
 engine::GameObject* Driver::Resolve(const std::string& target) const {

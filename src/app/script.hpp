@@ -35,7 +35,8 @@ struct ScriptError {
 // CR line ends are accepted. A name may be written in double quotes (with \" and \\ inside)
 // and must be when `send` names an object with spaces. Returns false at the first bad line.
 //   frames N                 N >= 0 frames of the fixed delta
-//   wait SECONDS             frames until that much game time has passed (SECONDS >= 0)
+//   wait SECONDS             frames until that much time has passed on the platform's clock
+//                            (SECONDS >= 0); game time stands still in it while paused
 //   tap NAME_OR_PATH         a player's tap at the centre of the object's collider, taken by
 //                            whatever is topmost there; the rest of the line is the name
 //   tap X Y                  a player's tap at a screen point (pixels from the top left)
@@ -45,7 +46,8 @@ struct ScriptError {
 //                            as the UI reads them: any case, "up-right" too)
 //   send NAME METHOD [ARG]   ARG is the rest of the line: int, float, true/false, else text;
 //                            a quoted ARG is always text
-//   pause | resume | dump | quit
+//   pause | resume           the app goes to the background and comes back
+//   dump | quit
 bool ParseScript(std::string_view text, Script& script, ScriptError& error);
 
 // The value of an unquoted send argument: int, then finite float, then true/false, else text.

@@ -99,8 +99,9 @@ void Component::ResumeRoutine(detail::RoutineRec& rec) {
   if (rec.finished) return;
   auto& wait = rec.handle.promise().wait;
   rec.kind = wait.kind;
-  if (wait.kind == WaitState::Kind::Seconds) rec.due = world().time() + wait.seconds;
-  if (wait.kind == WaitState::Kind::RealSeconds) rec.due = world().realtime() + wait.seconds;
+  if (wait.kind == WaitState::Kind::Seconds) rec.due = world().scheduleTime() + wait.seconds;
+  if (wait.kind == WaitState::Kind::RealSeconds) rec.due = world().scheduleRealtime() + wait.seconds;
+  rec.timed = wait.seconds > 0;
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
@@ -140,7 +141,8 @@ void Component::Invoke(std::string_view method, double seconds) { InvokeRepeatin
 
 void Component::InvokeRepeating(std::string_view method, double seconds, double rate) {
   if (!alive()) return;
-  invokes_.push_back({std::string(method), world().time() + std::max(0.0, seconds), rate, world().NextSeq()});
+  invokes_.push_back(
+      {std::string(method), world().scheduleTime() + std::max(0.0, seconds), rate, seconds > 0, world().NextSeq()});
   Scheduled();
 }
 

@@ -23,6 +23,7 @@ struct RoutineRec {
   Routine::Handle handle;
   WaitState::Kind kind = WaitState::Kind::None;
   double due = 0;             // for the seconds waits
+  bool timed = false;         // a seconds wait of more than 0 (a 0 only asks for the next frame)
   long long since = 0;        // frame of the last resume (or of the start)
   bool running = false;       // inside a resume now
   bool finished = false;
@@ -31,6 +32,7 @@ struct DelayedCall {
   std::string method;
   double due = 0;
   double interval = -1;  // < 0: once
+  bool timed = false;    // the due time is a delay past the asking (not 0: "the next pass")
   uint64_t seq = 0;
 };
 // False only for a kind that plainly inherits the empty Update, so that it stays off the world's
@@ -45,7 +47,8 @@ constexpr bool kHasUpdate = !requires { requires std::is_same_v<decltype(&T::Upd
 //   Update    every frame while the object is active and the component enabled;
 //   OnDestroy at the end of the frame in which it or its object was destroyed.
 // OnApplicationPause reaches every live component. Routines and delayed calls belong to the
-// component and end with it; deactivating the object does not stop them.
+// component and end with it; deactivating the object does not stop them. While the app is paused
+// none of this runs, except the Update of a component that keeps platform time.
 class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
@@ -54,7 +57,8 @@ class Component : public std::enable_shared_from_this<Component> {
       : std::enable_shared_from_this<Component>(),
         enabled_(other.enabled_),
         updates_(other.updates_),
-        tweenStep_(other.tweenStep_) {}
+        tweenStep_(other.tweenStep_),
+        platformTime_(other.platformTime_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
@@ -104,6 +108,10 @@ class Component : public std::enable_shared_from_this<Component> {
   // calls; they opt in here.
   void WantTweenStep();
   virtual void TweenStep() {}
+  // For a service of the platform (an advert network's SDK), which goes on while the app is
+  // paused: its Update runs in every frame, paused or not, and it keeps its time by
+  // world().realtime().
+  void KeepPlatformTime() { platformTime_ = true; }
 
  private:
   friend class World;
@@ -122,6 +130,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool removed_ = false;
   bool tweenStep_ = false;
+  bool platformTime_ = false;
   bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
   std::vector<std::unique_ptr<detail::RoutineRec>> routines_;
   std::vector<detail::DelayedCall> invokes_;

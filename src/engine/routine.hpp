@@ -80,10 +80,13 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Game seconds; at least one frame even for 0, resuming on the first frame whose time reached it.
+// The seconds count from when the step that waits fell due (World::scheduleTime), so a frame's
+// overshoot is not carried into the next wait.
 inline detail::WaitAwaiter WaitSeconds(double seconds) {
   return {{WaitState::Kind::Seconds, seconds, {}, {}}};
 }
-// Real-time seconds (unaffected by a game-time pause).
+// Real-time seconds, which run on while the app is paused; the routine itself resumes only once
+// the app runs again.
 inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
   return {{WaitState::Kind::RealSeconds, seconds, {}, {}}};
 }

@@ -107,7 +107,7 @@ void World::Destroy(Component* component) {
 
 void World::Destroy(GameObject* object, double seconds) {
   if (!object || object->destroyed_) return;
-  timedDestroys_.push_back({object->weak_from_this(), time_ + seconds});
+  timedDestroys_.push_back({object->weak_from_this(), scheduleTime() + seconds});
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -295,21 +295,25 @@ void World::Step() { Step(config_.deltaTime); }
 void World::Step(double dt) {
   g_current = this;
   ++frame_;
-  dt_ = dt;
-  time_ += dt;
   realtime_ += dt;
-  RunStarts();
+  // A frame that begins paused belongs to the platform alone, and a pause that comes during a
+  // frame (an advert taking the screen) ends the game's part of it.
+  const bool begunPaused = paused();
+  auto game = [&] { return !begunPaused && !paused(); };
+  dt_ = begunPaused ? 0 : dt;
+  time_ += dt_;
+  if (game()) RunStarts();
   input_->Frame();
   web_->Frame();
   RunUpdates();
-  RunRoutines(false);
-  RunDelayedCalls();
-  RunTweens();
-  audio_->Frame();
-  RunRoutines(true);
-  RunTimedDestroys();
+  if (game()) RunRoutines(false);
+  if (game()) RunDelayedCalls();
+  if (game()) RunTweens();
+  if (game()) audio_->Frame();
+  if (game()) RunRoutines(true);
+  if (game()) RunTimedDestroys();
   RunDestroys();
-  RunSceneLoad();
+  if (game()) RunSceneLoad();
 }
 
 void World::RunFrames(int frames) {
@@ -317,13 +321,14 @@ void World::RunFrames(int frames) {
 }
 
 void World::RunFor(double seconds) {
-  double end = time_ + seconds - kEps;
-  while (time_ < end) Step();
+  double end = realtime_ + seconds - kEps;
+  while (realtime_ < end) Step();
 }
 
 void World::RunUpdates() {
   RefreshPhases();
-  WalkList(updateList_, [](Component& c) {
+  WalkList(updateList_, [this](Component& c) {
+    if (!c.platformTime_ && paused()) return;
     if (c.alive() && c.started_ && c.enabled_ && c.owner_->activeInHierarchy()) c.Update();
   });
 }
@@ -352,7 +357,14 @@ void World::RunRoutines(bool endOfFrame) {
           case K::None: ready = true; break;
         }
       }
-      if (ready) c->ResumeRoutine(rec);
+      if (!ready) continue;
+      // A step that runs late schedules from when it fell due.
+      auto savedTime = dueTime_, savedRealtime = dueRealtime_;
+      if (rec.timed && rec.kind == K::Seconds && time_ - rec.due > kEps) dueTime_ = rec.due;
+      if (rec.timed && rec.kind == K::RealSeconds && realtime_ - rec.due > kEps) dueRealtime_ = rec.due;
+      c->ResumeRoutine(rec);
+      dueTime_ = savedTime;
+      dueRealtime_ = savedRealtime;
     }
     c->Reap();
   }
@@ -372,13 +384,21 @@ void World::RunDelayedCalls() {
     auto it = std::find_if(calls.begin(), calls.end(), [&](auto& x) { return x.seq == d.seq; });
     if (it == calls.end() || !d.owner->alive()) continue;  // cancelled meanwhile
     std::string method = it->method;
+    const double fellDue = it->due;
+    const bool late = it->timed && time_ - fellDue > kEps;
     if (it->interval >= 0) {
-      it->due += std::max(it->interval, 1e-6);
+      // From the frame's time when on time, so that float rates do not build up into a late frame.
+      it->due = (late ? fellDue : time_) + std::max(it->interval, 1e-6);
+      it->timed = it->interval > 0;
       it->seq = NextSeq();
     } else {
       calls.erase(it);
     }
+    // A call that runs late schedules from when it fell due, as a routine step does.
+    auto saved = dueTime_;
+    if (late) dueTime_ = fellDue;
     d.owner->Call(method);
+    dueTime_ = saved;
   }
 }
 
@@ -559,6 +579,18 @@ GameObject* World::Instantiate(GameObject& original) {
 // ---- pause
 
 void World::Pause(bool paused) {
+  background_ = paused;
+  // Under another screen the game was paused when it came, and stays so until it goes.
+  if (!covered_) DeliverPause(paused);
+}
+
+void World::SetCovered(bool covered) {
+  if (covered_ == covered) return;
+  covered_ = covered;
+  if (!background_) DeliverPause(covered);
+}
+
+void World::DeliverPause(bool paused) {
   events_.Emit(paused ? "pause" : "resume");
   for (auto& c : LiveComponents(false))
     if (c->alive()) c->OnApplicationPause(paused);

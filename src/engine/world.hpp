@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ struct TemplateRef {
 //   7. routines waiting for the end of the frame
 //   8. destroyed objects and components are detached, OnDestroy runs, memory goes
 //   9. a requested scene load takes effect
+// While the app is paused (see Pause) a frame is the platform's alone: real time, input and web
+// requests go on, and so do the components that keep platform time; nothing else of the list.
 class World {
  public:
   explicit World(WorldConfig config = {});
@@ -114,17 +117,38 @@ class World {
   void Step();
   void Step(double dt);
   void RunFrames(int frames);
-  // Steps frames of the default delta until at least this much game time has passed.
+  // Steps frames of the default delta until at least this much real time has passed: through a
+  // pause as well, in which game time stands still.
   void RunFor(double seconds);
+  // Game time: what the game's waits, delayed calls, tweens and updates go by. It stands still
+  // while the app is paused.
   double time() const { return time_; }
+  // The platform's clock: it runs on through a pause.
   double realtime() const { return realtime_; }
+  // The game time this frame added (0 in a paused frame).
   double deltaTime() const { return dt_; }
   long long frame() const { return frame_; }
   void SetDeltaTime(double dt) { config_.deltaTime = dt; }
+  // The moment that a wait or a delayed call made now counts from. A routine step after a wait of
+  // more than 0 s, or a delayed call made with a delay, runs on the first frame at or past its due
+  // time; inside it this is the due time, so that the frame's overshoot is not added to the next
+  // wait and a chain of waits keeps its beat whatever the frame times. Anywhere else (a 0 only asks
+  // for the next frame or pass) it is time(), or realtime() for the real-time waits.
+  double scheduleTime() const { return dueTime_ ? *dueTime_ : time_; }
+  double scheduleRealtime() const { return dueRealtime_ ? *dueRealtime_ : realtime_; }
 
-  // Delivers the application pause/resume hook to every live component; a pause then saves the
-  // preferences left unsaved.
+  // The app goes to the background (true) or comes back, as the phone reports it: delivers the
+  // hook to every live component, and a pause then saves the preferences left unsaved. While
+  // another screen covers the app (SetCovered) the game is paused already and hears nothing of it.
+  //
+  // From a pause to its resume game time stands still: no start, update, routine, delayed call,
+  // tween, timed destroy or scene load runs, and taps reach nothing. A pause that comes in the
+  // middle of a frame stops the rest of that frame; a resume takes effect with the next frame.
   void Pause(bool paused);
+  // Another app's screen over this one (an advert network's full-screen view) comes up or goes.
+  // To the game it is a pause and then a resume, unless the app is in the background anyway.
+  void SetCovered(bool covered);
+  bool paused() const { return background_ || covered_; }
 
   // ---- services
   Random& random() { return *random_; }
@@ -167,6 +191,7 @@ class World {
   void RunSceneLoad();
   void RunTimedDestroys();
   void FlushWakes();
+  void DeliverPause(bool paused);
   std::vector<std::shared_ptr<Component>> LiveComponents(bool activeOnly) const;
   void RefreshPhases();
   void ClearPhases();
@@ -223,6 +248,9 @@ class World {
   std::vector<DueCall> dueCalls_;
 
   double time_ = 0, realtime_ = 0, dt_ = 0;
+  // Set while a routine step or a delayed call that fell due before this frame's time runs.
+  std::optional<double> dueTime_, dueRealtime_;
+  bool background_ = false, covered_ = false;
   long long frame_ = 0;
   uint64_t seq_ = 0;
   bool inDelayedPass_ = false;

@@ -82,9 +82,10 @@ class AdsTest : public game::testkit::WorldTest {
     return manager->CArr_AdsBanner[static_cast<size_t>(slot - 1)].gcAdsBanner.get();
   }
   game::AdsManagerInters* inters() { return manager->C_AdsInters.gcAdsInters.get(); }
+  // As the player waits: on the platform's clock, which runs on while an advert pauses the app.
   void RunFor(double seconds) {
-    double end = w().time() + seconds;
-    while (w().time() + 1e-9 < end) w().Step();
+    double end = w().realtime() + seconds;
+    while (w().realtime() + 1e-9 < end) w().Step();
   }
   // The "ad" events of one kind, as "network state" or "network shown" texts.
   std::vector<std::string> Ads(const std::string& kind) {

@@ -101,6 +101,8 @@ class Weights : public IntersTest, public ::testing::WithParamInterface<WeightCa
 TEST_P(Weights, OnlyNetworksInUseWithWeightAreDrawn) {
   const auto& c = GetParam();
   setup.inters = Inters(c.nend, c.im, c.zucks, 0);
+  // Each one closed before the next request: Zucks's takes the app away while it is up.
+  Sdk()->closeAfter = 0.1f;
   Build();
   for (int i = 0; i < 3; ++i) {
     manager->ctrlShowInters(false, 0.2f);
@@ -166,6 +168,44 @@ TEST_F(IntersTest, AZucksInterstitialKeepsTheNextResumeQuiet) {
   RunFor(2.0);
   EXPECT_EQ(sdk->interstitials.size(), 2u);
 }
+
+// An interstitial with a screen of its own takes the app away while it is up: game time stands
+// still until it closes. One drawn over the running app leaves it running. Either way, the close
+// asks for no interstitial of its own.
+struct ScreenCase {
+  const char* network;
+  int nend, zucks, adfuri;
+  bool pauses;
+};
+
+class OwnScreen : public IntersTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(OwnScreen, PausesTheAppOnlyForAScreenOfItsOwn) {
+  const auto& c = GetParam();
+  engine::CreateUIRoot(w());
+  setup.inters = Inters(c.nend, 0, c.zucks, c.adfuri);
+  Sdk()->closeAfter = 1.0f;
+  Build();
+  manager->ctrlShowInters(false, 0.1f);
+  RunFor(0.3);
+  ASSERT_EQ(sdk->interstitials, std::vector<std::string>{c.network});
+  ASSERT_TRUE(sdk->intersOpen);
+  EXPECT_EQ(w().paused(), c.pauses);
+  const double t = w().time();
+  RunFor(0.5);
+  EXPECT_EQ(w().time() == t, c.pauses);
+  RunFor(1.0);
+  EXPECT_FALSE(sdk->intersOpen);
+  EXPECT_FALSE(w().paused());
+  EXPECT_EQ(w().events().Of("resume").size(), c.pauses ? 1u : 0u);
+  RunFor(3.0);
+  EXPECT_EQ(sdk->interstitials.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, OwnScreen,
+                         ::testing::Values(ScreenCase{"Nend", 1, 0, 0, false}, ScreenCase{"Adfuri", 0, 0, 1, false},
+                                           ScreenCase{"Zucks", 0, 1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.network); });
 
 class Blocker : public IntersTest {
  protected:

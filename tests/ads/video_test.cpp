@@ -159,15 +159,25 @@ TEST_F(VideoTest, TheWatchButtonPlaysTheVideoAndRecoversOnce) {
   auto* panel = view->GetComponent<game::GameOverViewController>();
   ASSERT_TRUE(Tap(panel->oViewAdsButton.get()));
   EXPECT_EQ(sdk->videoPlays, 1);
+  EXPECT_TRUE(world.paused());  // the video has the screen
   sdk->videoScript = {"StartPlaying", "FailedPlaying", "AdClose"};  // used by the next play only
   RunFor(3.5);  // StartPlaying, FinishedPlaying, AdClose a second apart
+  EXPECT_FALSE(world.paused());
   EXPECT_EQ(Count("recover"), 1);
   EXPECT_FLOAT_EQ(Gauge(), 0.5f);
   EXPECT_EQ(world.platform().orientation(), engine::ScreenOrientation::Portrait);
   EXPECT_TRUE(bridge->IsReady());  // the next video is prepared
-  // The video took the app away: its return brings no interstitial.
-  world.Pause(true);
-  world.Pause(false);
+  // The video took the app away: the player is back before the states it sent meanwhile reach the
+  // game, and the return brings no interstitial.
+  EXPECT_EQ(Count("resume"), 1);
+  auto at = [&](const std::string& ev, const std::string& value = "") {
+    const auto& all = world.events().entries();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i].value("ev", "") == ev && all[i].value("value", "") == value) return i;
+    return all.size();
+  };
+  EXPECT_LT(at("resume"), at("recover"));
+  EXPECT_LT(at("resume"), at("orientation", "portrait"));  // after "FinishedPlaying"
   RunFor(2.0);
   EXPECT_TRUE(sdk->interstitials.empty());
   // A failed video followed by its close still recovers once.
@@ -180,12 +190,15 @@ TEST_F(VideoTest, TheWatchButtonPlaysTheVideoAndRecoversOnce) {
 
 TEST_F(VideoTest, TheStageLiveWhenTheVideoEndsGetsTheRecovery) {
   Ready();
+  sdk->videoScript.clear();  // the screen closes with no word from the SDK yet
   bridge->Play();
-  RunFor(1.5);  // started
-  Load();        // the stage is played again before the video ends
+  RunFor(1.5);
+  ASSERT_FALSE(world.paused());
+  Load();  // the stage is played again before the close is reported
   ASSERT_NE(stage(), nullptr);
   SetGauge(0.2f);
-  RunFor(2.0);
+  sdk->SendVideoState("AdClose");
+  RunFor(0.5);
   EXPECT_EQ(Count("recover"), 1);
   EXPECT_FLOAT_EQ(Gauge(), 0.7f);
 }

@@ -92,6 +92,27 @@ TEST(DriverScript, ClockCommandsAndQuit) {
   for (auto& e : all) EXPECT_LE(e["frame"].get<int>(), 34) << e.dump();
 }
 
+// "wait" goes by the platform's clock: through a pause its frames run while game time stands
+// still, so the lamp's half-second fade ends half a game second after the tap, a minute later.
+TEST(DriverScript, AWaitRunsOnThroughAPauseWhileGameTimeStandsStill) {
+  auto r = RunScript("tap Button\nwait 0.3\npause\nwait 60\ntap Button\nresume\nwait 1\n", "paused");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto taps = Of(r.events, "tap");
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_EQ(taps[1].value("why", ""), "paused");
+  auto pause = Of(r.events, "pause"), resume = Of(r.events, "resume");
+  ASSERT_EQ(pause.size(), 1u);
+  ASSERT_EQ(resume.size(), 1u);
+  EXPECT_EQ(resume[0]["frame"].get<int>() - pause[0]["frame"].get<int>(), 3600);
+  EXPECT_EQ(resume[0]["t"], pause[0]["t"]);
+  std::vector<json> faded;
+  for (auto& e : Of(r.events, "demo"))
+    if (e.value("step", "") == "faded") faded.push_back(e);
+  ASSERT_EQ(faded.size(), 1u);
+  EXPECT_NEAR(faded[0]["t"].get<double>() - taps[0]["t"].get<double>(), 0.5, 1e-6);
+  EXPECT_GT(faded[0]["frame"].get<int>(), resume[0]["frame"].get<int>());
+}
+
 TEST(DriverScript, SameScriptAndSeedGiveTheSameLogByteForByte) {
   const std::string script =
       "frames 2\n"

@@ -107,10 +107,12 @@ std::vector<std::string> VideoStates(const std::string& events) {
   return out;
 }
 
-// A game over reached by play, the advert form's watch button tapped twice: one video plays, the
-// app's trip to the background during it brings no interstitial, its close restores the gauge by
-// half once, and the next video is prepared (already at the end of play, so the close asks again
-// for nothing new). A later return from the background brings one again.
+// A game over reached by play, the advert form's watch button tapped twice: one video plays (the
+// second tap reaches nothing: the video has the screen, and the app's trip to the background
+// during it is no news to the game). Its close is the return to the game, which brings no
+// interstitial; then what the video sent meanwhile reaches the game, and the close restores the
+// gauge by half once, and the next video is prepared. A later return from the background brings
+// an interstitial again.
 TEST(ServicesDriver, TheWatchedVideoAfterAGameOverRestoresTheGaugeOnce) {
   const std::string watch = "tap UI Root/Middle/GameOver(Clone)/Ads/Button_Watch\n";
   std::string script = WalkUntilGameOver() + watch + "wait 1.5\npause\nresume\n" + watch + "wait 5\n" +
@@ -130,7 +132,7 @@ TEST(ServicesDriver, TheWatchedVideoAfterAGameOverRestoresTheGaugeOnce) {
 
   EXPECT_EQ(VideoStates(r.events),
             (std::vector<std::string>{"init", "PrepareSuccess", "asked", "play", "StartPlaying", "FinishedPlaying",
-                                      "init", "PrepareSuccess", "AdClose", "init"}))
+                                      "init", "AdClose", "init", "PrepareSuccess"}))
       << r.events;
   auto recover = Of(r.events, "recover");
   ASSERT_EQ(recover.size(), 1u) << r.events;
@@ -146,14 +148,21 @@ TEST(ServicesDriver, TheWatchedVideoAfterAGameOverRestoresTheGaugeOnce) {
   EXPECT_DOUBLE_EQ(gauge.back()["value"].get<double>(), 0.5);
   EXPECT_DOUBLE_EQ(gauge.back()["t"].get<double>(), recoverAt);
 
-  // The resume during the video brings nothing; the one after it an interstitial.
+  // The video's close is a quiet return, in the moment of the recovery (game time stood still
+  // through the video); the later one brings an interstitial.
   std::vector<double> resumes, inters;
   for (auto& e : Of(r.events, "resume")) resumes.push_back(e["t"]);
   for (auto& e : Of(r.events, "ad"))
     if (e.value("kind", "") == "inters" && e.value("state", "") == "asked") inters.push_back(e["t"]);
+  double playAt = -1;
+  for (auto& e : Of(r.events, "ad"))
+    if (e.value("kind", "") == "video" && e.value("state", "") == "play") playAt = e["t"];
+  auto pauses = Of(r.events, "pause");
+  ASSERT_FALSE(pauses.empty());
+  EXPECT_EQ(pauses[0]["t"].get<double>(), playAt);  // the video takes the screen
   ASSERT_EQ(resumes.size(), 2u);
   ASSERT_EQ(inters.size(), 1u) << r.events;
-  EXPECT_LT(resumes[0], recoverAt);
+  EXPECT_EQ(resumes[0], recoverAt);
   EXPECT_GE(inters[0], resumes[1]);
   // Rotated for the video, and back to portrait once it is over.
   std::vector<std::string> orientations;

@@ -83,9 +83,10 @@ class StageTest : public ::testing::Test {
   game::TimerProgressBarController* gauge() const { return holder()->mProgressBar.get(); }
   bool input() { return world.input().enabled(); }
 
+  // As the player waits: on the platform's clock, which runs on while an advert pauses the app.
   void RunFor(double seconds) {
-    double end = world.time() + seconds;
-    while (world.time() + 1e-9 < end) world.Step();
+    double end = world.realtime() + seconds;
+    while (world.realtime() + 1e-9 < end) world.Step();
   }
   // Taps as the player would: only while input is on and the object takes taps.
   bool Tap(GameObject* object) { return world.input().Tap(object); }

@@ -127,6 +127,8 @@ std::string UIInput::WhyNot(const GameObject* object) const { return Check(objec
 const char* UIInput::Check(const GameObject* object, bool withSwitch) const {
   if (!object) return "nothing there";
   if (!object->alive()) return "destroyed";
+  // A paused app is in the background or under a full-screen advert: no finger reaches it.
+  if (withSwitch && world_.paused()) return "paused";
   if (withSwitch && !enabled_) return "input off";
   if (!object->activeInHierarchy()) return "inactive";
   if (NoTaps::Covers(*object)) return "closing";
@@ -197,8 +199,8 @@ bool UIInput::DoubleTap(GameObject* object) {
 bool UIInput::Swipe(GameObject* start, SwipeDirection direction) {
   GameObject* target = *Check(start, false) ? nullptr : start;
   nlohmann::json fields = {{"object", PathOf(target)}, {"direction", SwipeDirectionName(direction)}};
-  if (!enabled_) {
-    fields["why"] = "input off";
+  if (world_.paused() || !enabled_) {
+    fields["why"] = world_.paused() ? "paused" : "input off";
     world_.events().Emit("swipe", std::move(fields));
     return false;
   }

@@ -89,12 +89,12 @@ SwipeDirection DirectionOf(Vec2 drag);
 // UI input: one switch for all taps and swipes (a plain bool, the last writer wins), taps on an
 // object or at a point, swipes, and the pointer events of a window backend.
 //
-// A tap reaches an object only while the switch is on, the object is live and active in the
-// hierarchy, no NoTaps mark covers it and it has an enabled collider; alpha plays no part. A tap
-// at a point goes to the single topmost collider there by draw order (panel depth, then the
-// depth of the widget on the collider's object, 0 without one, then tree order); nothing
-// bubbles up to parents. A delivered tap runs the object's listener handlers (onClick) and then
-// sends "OnClick" to its components.
+// A tap reaches an object only while the app is not paused and the switch is on, the object is
+// live and active in the hierarchy, no NoTaps mark covers it and it has an enabled collider;
+// alpha plays no part. A tap at a point goes to the single topmost collider there by draw order
+// (panel depth, then the depth of the widget on the collider's object, 0 without one, then tree
+// order); nothing bubbles up to parents. A delivered tap runs the object's listener handlers
+// (onClick) and then sends "OnClick" to its components.
 // Every attempt is logged as a "tap" event with "delivered" or "why" not.
 class UIInput {
  public:
@@ -109,14 +109,15 @@ class UIInput {
   // Runs onDoubleClick and sends "OnDoubleClick", under the tap rules.
   bool DoubleTap(GameObject* object);
   // The start object is the object given or the one under the point, under the tap rules (none
-  // when it does not qualify). Delivered to every active SwipeRecognizer; none while input is off.
+  // when it does not qualify). Delivered to every active SwipeRecognizer; none while input is off
+  // or the app paused.
   bool Swipe(GameObject* start, SwipeDirection direction);
   bool Swipe(Vec2 start, SwipeDirection direction);
 
   // The object a tap at this point would go to (the switch aside); none when no collider is there.
   GameObject* HitTest(Vec2 point) const;
-  // Why a tap on this object would not reach it now: "input off", "inactive", "closing",
-  // "no collider", "destroyed", "nothing there"; empty when it would.
+  // Why a tap on this object would not reach it now: "paused" (the app is), "input off",
+  // "inactive", "closing", "no collider", "destroyed", "nothing there"; empty when it would.
   std::string WhyNot(const GameObject* object) const;
 
   // Pointer events from a window backend, in world units; handled in Frame(). A press released

@@ -125,9 +125,10 @@ class ContentTest : public ::testing::Test {
     world.LoadScene(game::kSceneGame);
     world.Step();
   }
+  // As the player waits: on the platform's clock, which runs on while an advert pauses the app.
   void RunFor(double seconds) {
-    double end = world.time() + seconds;
-    while (world.time() + 1e-9 < end) world.Step();
+    double end = world.realtime() + seconds;
+    while (world.realtime() + 1e-9 < end) world.Step();
   }
   game::SceneGameController* holder() const {
     return world.FindWithTag("SceneManager")->GetComponent<game::SceneGameController>();

@@ -6,6 +6,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/world.hpp"
 #include "stage/views/ui_type_text.hpp"
+#include "support/uneven_clock.hpp"
 
 namespace views_test {
 namespace {
@@ -203,6 +204,22 @@ TEST(TypeTextClock, GameSpeedsAtSixtyFramesASecond) {
     world.Step();
     EXPECT_EQ(label->text, "ab");
   }
+}
+
+// On a real display's clock, each frame a little longer or shorter than 1/60 s, 40 characters at
+// 0.05 s take 2 s: a character that came a frame late does not make the next one later still.
+TEST(TypeTextClock, FortyCharactersAtAFiftiethTakeTwoSecondsWhateverTheFrames) {
+  engine::World world;
+  auto* label = world.CreateObject("Label")->AddComponent<engine::Label>();
+  world.Step(test_support::UnevenFrame(3));
+  const std::string text(40, 'x');
+  bool done = false;
+  const double start = world.time();
+  game::TypeTextExtensions::ClearAndTypeText(label, text, 0.05f, "0", [&] { done = true; });
+  double at = test_support::StepUnevenUntil(world, [&] { return done; }, 10);
+  EXPECT_EQ(label->text, text);
+  EXPECT_GE(at - start, 2.0 - 1e-6);
+  EXPECT_LT(at - start, 2.0 + test_support::kLongestUnevenFrame);
 }
 
 }  // namespace

@@ -307,11 +307,25 @@ int RunWindow(World& world) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
+  // A minimised window is the app in the background: paused until it is restored. The window's
+  // own set-up (a renderer may make it anew) is no such trip.
+  bool minimised = false;
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: running = false; break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            if (!minimised) world.Pause(true);
+            minimised = true;
+          } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            if (minimised) world.Pause(false);
+            minimised = false;
+          }
+          break;
         // A click is a tap and a drag a swipe; the UI input tells them apart.
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) world.input().QueuePointerDown(ToWorld(e.button.x, e.button.y));
