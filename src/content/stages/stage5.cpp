@@ -113,9 +113,7 @@ void Stage5::CustomFunc04() {
   if (GameObject* fade = mTextureFadeOut.get()) engine::TweenAlpha::Begin(fade, 1.0f, 0);
   engine::Ref<Stage5> self = this;
   Wait(1.0f, [self] {
-    auto* s = self.get();
-    auto* panel = s && s->mSceneGameController ? s->mSceneGameController->goTopPanel.get() : nullptr;
-    if (panel) s->RemoveAllChild(panel->gameObject());
+    if (auto* s = self.get()) s->SweepTopPanel();
   });
   DelGirlBg28();
   index = "5";

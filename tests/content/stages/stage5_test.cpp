@@ -282,11 +282,15 @@ TEST_F(Stage5Test, TheTimeRunningOutBesideTheGirlLeadsToTheBadEndNotAGameOver) {
   }
 }
 
-// After the run-out: the girl goes and "5" opens at once; only the top panel's clean-up waits.
+// After the run-out: the girl goes and "5" opens at once; only the top panel's clean-up waits,
+// and it leaves a menu the player has open to the menu's own close.
 TEST_F(Stage5Test, TheEndOfTheWaitClearsTheTopPanelASecondAfterTheGirlHasGone) {
   StartTheThreeMinutes();
   ASSERT_NE(stage()->goGirlBg28.get(), nullptr);
   engine::Ref<GameObject> left = stage()->AddChild(TopPanel(), holder()->TexturePrefabsRef.path);
+  ASSERT_TRUE(Tap(holder()->OButtonMenu.get()));
+  engine::Ref<GameObject> menu = stage()->menu();
+  ASSERT_TRUE(menu);
   stage()->CustomFunc04();
   world.Step();
   EXPECT_EQ(stage()->goGirlBg28.get(), nullptr);
@@ -296,6 +300,8 @@ TEST_F(Stage5Test, TheEndOfTheWaitClearsTheTopPanelASecondAfterTheGirlHasGone) {
   EXPECT_TRUE(left);
   RunFor(0.2);
   EXPECT_FALSE(left);
+  EXPECT_TRUE(menu);
+  EXPECT_EQ(stage()->menu(), menu.get());
 }
 
 // ---- the far room and the first door, by the flags
