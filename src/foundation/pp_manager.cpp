@@ -101,10 +101,6 @@ bool PPManager::SaveStore() {
   return false;
 }
 
-void PPManager::RefreshGallery() {
-  if (auto* gallery = world().Find("GalleryView(Clone)")) world().SendMessage(gallery, "SetupButton");
-}
-
 // ---- progress
 
 void PPManager::SetClearStage() {
@@ -187,7 +183,7 @@ float PPManager::getEDItemComp() const {
 bool PPManager::isNormalEndGet() const { return world().prefs().GetInt(GameConst::Normal_End, 0) == 1; }
 bool PPManager::isTrueEndGet() const { return world().prefs().GetInt(GameConst::True_End, 0) == 1; }
 bool PPManager::isProfileGet(int n) const {
-  return world().prefs().GetInt("Gallery.Profile_" + std::to_string(n), 0) == 1;
+  return world().prefs().GetInt(GameConst::Gallery_Profile(n), 0) == 1;
 }
 bool PPManager::IsShowReviewAfterStory() const {
   return world().prefs().GetInt(GameConst::Gallery_Read_AfterStory, 0) == 1;
@@ -203,29 +199,28 @@ void PPManager::SetIsReviewed() { world().prefs().SetInt(GameConst::Is_Reviewed,
 
 void PPManager::GalleryReset() {
   auto& prefs = world().prefs();
-  for (const char* key : {GameConst::Gallery_Profile_1, GameConst::Gallery_Profile_2, GameConst::Gallery_Profile_3,
-                          GameConst::Gallery_Profile_4, GameConst::Normal_End, GameConst::True_End})
-    prefs.SetInt(key, 0);
+  for (int n = 1; n <= 4; ++n) prefs.SetInt(GameConst::Gallery_Profile(n), 0);
+  for (const char* key : {GameConst::Normal_End, GameConst::True_End}) prefs.SetInt(key, 0);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugReleaseProfile() {
   world().prefs().SetInt(GameConst::Normal_End, 1);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugReleaseAfterStory() {
   world().prefs().SetInt(GameConst::True_End, 1);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugGetProfile(int n) {
-  world().prefs().SetInt("Gallery.Profile_" + std::to_string(n), 1);
+  world().prefs().SetInt(GameConst::Gallery_Profile(n), 1);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugAllReset() {
