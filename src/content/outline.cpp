@@ -160,7 +160,8 @@ bool OutlineTable(const ContentSources& sources, const std::string& table, std::
   auto tables = TablesIn(dir);
   // Only a name from the folder's own list becomes a path.
   if (std::find(tables.begin(), tables.end(), table) == tables.end()) {
-    error = "no table " + table + " in " + dir.string() + (tables.empty() ? "" : " (tables: " + Join(tables, ", ") + ")");
+    error = "no table " + table + " in " + dir.string();
+    if (!tables.empty()) error += " (tables: " + Join(tables, ", ") + ")";
     return false;
   }
   std::string text;

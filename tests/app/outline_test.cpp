@@ -18,7 +18,8 @@ std::map<std::string, std::string> Sections(const std::string& outline) {
   while (at != std::string::npos) {
     size_t close = outline.find("] ", at);
     size_t next = outline.find("\n[", at + 1);
-    out[outline.substr(at + 2, close - at - 2)] = outline.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+    size_t length = next == std::string::npos ? next : next - at - 1;
+    out[outline.substr(at + 2, close - at - 2)] = outline.substr(at + 1, length);
     at = next;
   }
   return out;

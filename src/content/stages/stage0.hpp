@@ -16,7 +16,7 @@ class Stage0 : public StageBase {
  public:
   static constexpr int kStage = 0;
 
-  void Start() override;
+  void Start() override;  // the start-up hook: stage 0, no random monsters
   // The hooks and the other methods its table calls by name, each with what it does;
   // they are declared below in the same order.
   static constexpr HookNote kHooks[] = {

@@ -128,7 +128,7 @@ class Stage7 : public Stage7Endings {
   void DelKuchiyose();
   void EndOboko();
   void DelDoorBg25() { DelPlaced(goDoorBg25); }
-  void EndConversationOpt() override;
+  void EndConversationOpt() override;  // every conversation end: the dark screen goes
 
   void getItemPiece();
   void ShowBook();

@@ -56,8 +56,9 @@ class StageFrame : public StageBase {
  public:
   StageScene mCurrentScene = StageScene::Scene01;
 
-  void Start() override;
+  void Start() override;  // the start-up hook: the engine's, then the frame's start steps
   void OnDestroy() override;
+  // The next or previous room, set up when the phase says so.
   void ButtonNavigationClicked(NavigationDirection dir) override;
   // The go buttons of the rooms send a GotoTarget member's exact name.
   void Button_Go_Clicked(std::string target);

@@ -33,7 +33,8 @@ TEST(HookNotes, EachNoteNamesAMethodItsTablesCanCall) {
     }
   }
   game::StageRegistry::Clear();
-  for (const char* table : {"Common", "Stage8", "Stage10000", ""}) EXPECT_TRUE(game::StageHookNotes(table).empty()) << table;
+  for (const char* table : {"Common", "Stage8", "Stage10000", ""})
+    EXPECT_TRUE(game::StageHookNotes(table).empty()) << table;
 }
 
 }  // namespace
