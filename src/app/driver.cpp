@@ -13,6 +13,7 @@
 #include "app/services.hpp"
 #include "app/walkthrough.hpp"
 #include "content/checker.hpp"
+#include "content/outline.hpp"
 #include "screens/gallery/gallery_content.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "foundation/app_manager.hpp"
@@ -32,6 +33,7 @@ const char* const kUsage =
     "usage: hotspring [--headless] [--assets DIR] [--save FILE] [--seed N] "
     "[--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-] [--ads-server URL]\n"
     "       hotspring --check-content [--assets DIR]\n"
+    "       hotspring --outline TABLE [--assets DIR]\n"
     "       hotspring --walkthrough FILE [--assets DIR] [--test-stage]";
 
 namespace {
@@ -81,6 +83,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
     else if (a == "--scene") value = &options.scene;
     else if (a == "--stage") value = &stage;
     else if (a == "--walkthrough") value = &options.walkthrough;
+    else if (a == "--outline") value = &options.outline;
     else if (a == "--ads-server") value = &options.adsServer;
     else {
       error = "unknown option " + a;
@@ -321,7 +324,11 @@ bool CheckPaths(const Options& options, std::string& error) {
   return true;
 }
 
-int CheckContentCommand(const Options& options, std::ostream& out) {
+// What the checker and the outline read: the world with every scene's templates and stage
+// scripts, and the sources beside it (the scripts' opened indices, the rooms' layouts, the
+// gallery's stories).
+template <class Use>
+int WithContentSources(const Options& options, Use use) {
   engine::WorldConfig config;
   config.assetsRoot = options.assets;
   config.headless = true;
@@ -333,10 +340,25 @@ int CheckContentCommand(const Options& options, std::ostream& out) {
   engine::GameObject* stories = world.CreateObject("ContentCheckStories");
   stories->SetActive(false);
   game::AddGalleryStories(sources, *stories);
-  auto report = game::CheckContent(world, sources);
-  for (const auto& line : report.notes) out << line << '\n';
-  for (const auto& line : report.findings) out << line << '\n';
-  return report.findings.empty() ? 0 : 1;
+  return use(world, sources);
+}
+
+int CheckContentCommand(const Options& options, std::ostream& out) {
+  return WithContentSources(options, [&](engine::World& world, const game::ContentSources& sources) {
+    auto report = game::CheckContent(world, sources);
+    for (const auto& line : report.notes) out << line << '\n';
+    for (const auto& line : report.findings) out << line << '\n';
+    return report.findings.empty() ? 0 : 1;
+  });
+}
+
+int OutlineCommand(const Options& options, std::ostream& out, std::ostream& err) {
+  return WithContentSources(options, [&](engine::World&, const game::ContentSources& sources) {
+    std::string error;
+    if (game::OutlineTable(sources, options.outline, out, error)) return 0;
+    err << "hotspring: " << error << '\n';
+    return 1;
+  });
 }
 
 }  // namespace
@@ -354,6 +376,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return 2;
   }
   if (options.checkContent) return CheckContentCommand(options, out);
+  if (!options.outline.empty()) return OutlineCommand(options, out, err);
   if (!options.walkthrough.empty()) return RunWalkthrough(options, out, err);
   if (!options.headless) {
     if (!window) {

@@ -20,6 +20,7 @@ namespace app {
 //           [--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-]
 //           [--ads-server URL]
 // hotspring --check-content [--assets DIR]
+// hotspring --outline TABLE [--assets DIR]
 // hotspring --walkthrough FILE [--assets DIR] [--test-stage]
 struct Options {
   bool headless = false;
@@ -31,6 +32,7 @@ struct Options {
   int stage = -1;          // 0..7: start as the stage select does, on that stage
   bool checkContent = false;  // prove the shipped tables and exit
   std::string walkthrough;    // play a walkthrough and check that it clears its stage
+  std::string outline;        // print one table's story ("Stage1") and exit
   std::string script;   // "-": standard input; empty: no script
   std::string events;   // "-" or empty: standard output
   std::string adsServer;  // the advert settings server's base URL; empty: no settings fetch

@@ -18,6 +18,22 @@
 
 namespace game {
 
+const std::vector<HookNote>& BuiltInEnds() {
+  static const std::vector<HookNote> ends = {
+      {"ShowAndClose", "the window closes, back to the room's navigation bar if it has one"},
+      {"HideAll", "the front image and the bottom views hidden"},
+      {"StageClear", "the stage-clear screen"},
+      {"GetEDItem", "the ED item's zoom goes, its pop-up comes"},
+      {"ShowAllLast", "the bars hidden, then the stage's method of that name"},
+  };
+  return ends;
+}
+
+bool IsBuiltInEnd(std::string_view call) {
+  const auto& ends = BuiltInEnds();
+  return std::any_of(ends.begin(), ends.end(), [call](const HookNote& end) { return call == end.hook; });
+}
+
 const std::vector<std::string>& TablesNotYetWritten() {
   static const std::vector<std::string> tables = {};
   return tables;
@@ -32,9 +48,6 @@ constexpr std::array<const char*, 17> kColumns = {
     "Img_Body", "Img_Pose",   "Img_Face", "Sentence",    "WordsColor", "Name",
     "Next",  "CallFunc",      "Parameter", "AnimationEffect", "Timer"};
 
-// End actions the conversation engine runs itself rather than by name.
-constexpr std::array<const char*, 5> kBuiltInEnds = {"ShowAndClose", "HideAll", "StageClear", "GetEDItem",
-                                                     "ShowAllLast"};
 constexpr const char* kOpenByParameter = "ShowConversationAtIndex";
 constexpr int kStages = 8;
 
@@ -316,8 +329,8 @@ class Checker {
         }
       } else if (!call.empty() &&
                  (sources_.stories.count(table.name)
-                      ? call != kBuiltInEnds[0]  // the story player's one built-in end ("ShowAndClose")
-                      : std::find(kBuiltInEnds.begin(), kBuiltInEnds.end(), call) == kBuiltInEnds.end())) {
+                      ? call != "ShowAndClose"  // the story player's one built-in end
+                      : !IsBuiltInEnd(call))) {
         CheckCall(table, at("CallFunc"), call);
         if (!parameter.empty())
           Find(at("Parameter") + " " + Quoted(parameter) + ": a parameter makes the call of " + Quoted(call) +

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content.hpp"
@@ -28,6 +29,7 @@ struct StoryTable {
     bool only = false;
   };
   std::vector<RoomHook> roomHooks;
+  std::vector<HookNote> notes;  // what its hooks do, for the outline
 };
 
 // What the tables are proven against, besides the world's stage registry, room templates and
@@ -40,6 +42,11 @@ struct ContentSources {
   // The rooms' layouts: their pictures must be in the art manifest, their notices in "Common".
   std::vector<room::Layout> rooms = {};
 };
+
+// The end actions that the conversation engine runs itself when a "CallFunc" cell names them,
+// with what each does.
+const std::vector<HookNote>& BuiltInEnds();
+bool IsBuiltInEnd(std::string_view call);
 
 struct ContentReport {
   std::vector<std::string> findings;  // one dangling name or malformed row each

@@ -18,11 +18,23 @@ struct OpenedIndex {
   std::string where;  // who opens it ("Stage1.CustomFunc05", "bg05.SetupStage03_Scene03", ...)
 };
 
+// A method that a table calls by name ("Next", "CallFunc"), with one line on what it does. Each
+// stage keeps its list where it declares the hooks (`kHooks`): that list is the hooks' comment in
+// the header, and `hotspring --outline` prints the line beside every call of the hook.
+struct HookNote {
+  const char* hook;
+  const char* what;
+};
+
 // The house: every stage script (Stage0..Stage7 in the stage registry) and every room template
 // "Prefabs/BG/<room>" with the templates they use.
 void RegisterContent(engine::World& world);
 // Every index that the stage and room scripts open.
 std::vector<OpenedIndex> OpenedIndices();
+// The notes of the methods that the table's rows may call, by table ("Stage1", "trueend", ...):
+// the stage's own, then those of the frame and the engine it builds on. Empty for a table that
+// no stage plays.
+std::vector<HookNote> StageHookNotes(const std::string& table);
 // Every room template's layout (bgBlack's too, which comes with stage 3).
 std::vector<room::Layout> RoomLayouts();
 

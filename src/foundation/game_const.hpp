@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -10,10 +11,9 @@ struct GameConst {
   static constexpr const char* Normal_End = "Normal_End";
   static constexpr const char* True_End = "True_End";
   static constexpr const char* True_End_Item = "True_End_Item";
-  static constexpr const char* Gallery_Profile_1 = "Gallery.Profile_1";
-  static constexpr const char* Gallery_Profile_2 = "Gallery.Profile_2";
-  static constexpr const char* Gallery_Profile_3 = "Gallery.Profile_3";
-  static constexpr const char* Gallery_Profile_4 = "Gallery.Profile_4";
+  // "Gallery.Profile_1" to "Gallery.Profile_4": the profile card n has been found.
+  static constexpr const char* Gallery_Profile_ = "Gallery.Profile_";
+  static std::string Gallery_Profile(int n) { return Gallery_Profile_ + std::to_string(n); }
   static constexpr const char* Gallery_Read_AfterStory = "Gallery.Read_AfterStory";
   static constexpr const char* Is_Reviewed = "User.Review";
   // Kept for the settings screen that never shipped; nothing reads them.

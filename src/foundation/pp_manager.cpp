@@ -56,13 +56,13 @@ enum class Kind { Int, Float, Text };
 // The keys of the progress as this class reads them. A stored value of another type reads as the
 // default (a list of no stage cleared, a flag not set) without a word, so it is named at wake.
 // "Review" is left out: its writer stores a text where its reader takes an int.
-constexpr std::pair<const char*, Kind> kProgressKeys[] = {
-    {GameConst::User_Stage_Clear, Kind::Text},  {GameConst::True_End_Item, Kind::Text},
-    {GameConst::Normal_End, Kind::Int},         {GameConst::True_End, Kind::Int},
-    {GameConst::Gallery_Profile_1, Kind::Int},  {GameConst::Gallery_Profile_2, Kind::Int},
-    {GameConst::Gallery_Profile_3, Kind::Int},  {GameConst::Gallery_Profile_4, Kind::Int},
+const std::pair<std::string, Kind> kProgressKeys[] = {
+    {GameConst::User_Stage_Clear, Kind::Text},       {GameConst::True_End_Item, Kind::Text},
+    {GameConst::Normal_End, Kind::Int},              {GameConst::True_End, Kind::Int},
+    {GameConst::Gallery_Profile(1), Kind::Int},      {GameConst::Gallery_Profile(2), Kind::Int},
+    {GameConst::Gallery_Profile(3), Kind::Int},      {GameConst::Gallery_Profile(4), Kind::Int},
     {GameConst::Gallery_Read_AfterStory, Kind::Int}, {GameConst::Is_Reviewed, Kind::Int},
-    {"Audio", Kind::Int},                       {GameConst::User_HeartGuage, Kind::Float},
+    {"Audio", Kind::Int},                            {GameConst::User_HeartGuage, Kind::Float},
 };
 
 const char* KindName(Kind kind) { return kind == Kind::Int ? "an int" : kind == Kind::Float ? "a float" : "a text"; }
@@ -103,10 +103,10 @@ void PPManager::Awake() {
 
 void PPManager::LogMistypedKeys() {
   const auto& values = world().prefs().values();
-  for (auto [key, kind] : kProgressKeys) {
+  for (const auto& [key, kind] : kProgressKeys) {
     auto it = values.find(key);
     if (it == values.end() || KindOf(it->second) == kind) continue;
-    world().log().Error(std::string("PPManager: the save data's \"") + key + "\" is " + KindName(KindOf(it->second)) +
+    world().log().Error("PPManager: the save data's \"" + key + "\" is " + KindName(KindOf(it->second)) +
                         ", not " + KindName(kind) + "; it reads as if it were missing");
   }
 }
@@ -132,10 +132,6 @@ bool PPManager::SaveStore() {
   // without a word.
   world().log().Error("PPManager: progress not saved; it stays in memory and is saved again at the next save, pause or quit");
   return false;
-}
-
-void PPManager::RefreshGallery() {
-  if (auto* gallery = world().Find("GalleryView(Clone)")) world().SendMessage(gallery, "SetupButton");
 }
 
 // ---- progress
@@ -220,7 +216,7 @@ float PPManager::getEDItemComp() const {
 bool PPManager::isNormalEndGet() const { return world().prefs().GetInt(GameConst::Normal_End, 0) == 1; }
 bool PPManager::isTrueEndGet() const { return world().prefs().GetInt(GameConst::True_End, 0) == 1; }
 bool PPManager::isProfileGet(int n) const {
-  return world().prefs().GetInt("Gallery.Profile_" + std::to_string(n), 0) == 1;
+  return world().prefs().GetInt(GameConst::Gallery_Profile(n), 0) == 1;
 }
 bool PPManager::IsShowReviewAfterStory() const {
   return world().prefs().GetInt(GameConst::Gallery_Read_AfterStory, 0) == 1;
@@ -236,29 +232,28 @@ void PPManager::SetIsReviewed() { world().prefs().SetInt(GameConst::Is_Reviewed,
 
 void PPManager::GalleryReset() {
   auto& prefs = world().prefs();
-  for (const char* key : {GameConst::Gallery_Profile_1, GameConst::Gallery_Profile_2, GameConst::Gallery_Profile_3,
-                          GameConst::Gallery_Profile_4, GameConst::Normal_End, GameConst::True_End})
-    prefs.SetInt(key, 0);
+  for (int n = 1; n <= 4; ++n) prefs.SetInt(GameConst::Gallery_Profile(n), 0);
+  for (const char* key : {GameConst::Normal_End, GameConst::True_End}) prefs.SetInt(key, 0);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugReleaseProfile() {
   world().prefs().SetInt(GameConst::Normal_End, 1);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugReleaseAfterStory() {
   world().prefs().SetInt(GameConst::True_End, 1);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugGetProfile(int n) {
-  world().prefs().SetInt("Gallery.Profile_" + std::to_string(n), 1);
+  world().prefs().SetInt(GameConst::Gallery_Profile(n), 1);
   SaveStore();
-  RefreshGallery();
+  ProgressChanged.Raise();
 }
 
 void PPManager::debugAllReset() {

@@ -5,6 +5,7 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "foundation/event.hpp"
 
 namespace game {
 
@@ -22,6 +23,11 @@ class PPManager : public engine::Component {
   std::vector<std::string> True_End_Item = std::vector<std::string>(kEndItems);
   std::vector<std::string> Stage_Clear = std::vector<std::string>(kStages);
   int iAudioSetting = 0;
+
+  // Raised when progress changed under the screens that show it (the tester's unlocks and
+  // resets), so an open view can show the new state at once. A handler that outlives its object
+  // must check it is still there.
+  Event<> ProgressChanged;
 
   static inline engine::Ref<PPManager> PPManagerInstance;
   static PPManager* instance() { return PPManagerInstance.get(); }
@@ -49,7 +55,7 @@ class PPManager : public engine::Component {
   // Written without a save.
   void SetIsReviewed();
 
-  // ---- for testers; each but the full reset refreshes an open gallery
+  // ---- for testers; each but the full reset raises ProgressChanged
   void GalleryReset();
   void debugReleaseProfile();
   void debugReleaseAfterStory();
@@ -96,7 +102,6 @@ class PPManager : public engine::Component {
   // Names every progress key whose stored value is not of the type it is read as.
   void LogMistypedKeys();
   void AfterWrite(const std::string& key);
-  void RefreshGallery();
   void SaveList(const char* key, const std::vector<std::string>& list);
 };
 

@@ -105,7 +105,7 @@ void OnTap(GameObject* button, std::function<void()> action) {
 }
 
 // A fresh game: nothing stored, the lists back at their defaults, saved, and the memory copies
-// and an open gallery in step.
+// and the open views that show progress in step.
 void ResetAll(PPManager& pp) {
   pp.DELETE_ALL();
   for (auto [key, n] : {std::pair{GameConst::True_End_Item, PPManager::kEndItems},
@@ -117,8 +117,7 @@ void ResetAll(PPManager& pp) {
   pp.getPP("Review");
   pp.getPPAudioSetting();
   pp.SAVE();
-  auto& world = pp.world();
-  if (auto* gallery = world.Find("GalleryView(Clone)")) world.SendMessage(gallery, "SetupButton");
+  pp.ProgressChanged.Raise();
 }
 
 }  // namespace

@@ -152,13 +152,14 @@ bool StageBase::SetupStartScence() {
   Wait(2.0f, [this, viewRef, row] {
     // Played outright, unlike a table's sound cell: it sounds even if one is still going.
     world().audio().PlaySound("subtitle");
-    auto finished = [this, viewRef, row] {
+    // Kept by the title view: it runs only while the stage is there.
+    auto finished = Guarded([this, viewRef, row] {
       PlayBGM("bgm_main");
       if (auto* v = viewRef.get()) world().Destroy(v);
       // A zero-delay call: after the title's callback has returned, never inside it. The start
       // row's "Parameter" plays no part.
       CallCell(*row, "CallFunc", "");
-    };
+    });
     auto* v = viewRef.get();
     auto* title = v ? v->GetComponent<StartAnimationController>() : nullptr;
     if (title) {
@@ -172,14 +173,17 @@ bool StageBase::SetupStartScence() {
 
 void StageBase::SetupDelegate() {
   mCurrentFloor.ValueChangeDelegate = [this](const std::string& room) { SetupRoomName(room); };
+  // The bar and the menu button keep these: they hold the stage weakly.
   if (auto* bar = goItemBarController.get()) {
     // The window refuses the zoom while a conversation or notice is open.
-    bar->OnDoubleClick += [this](ItemKind kind) {
-      if (auto* bottom = BottomView()) bottom->ShowItemView(kind);
+    engine::Ref<StageBase> self = ref<StageBase>();
+    bar->OnDoubleClick += [self](ItemKind kind) {
+      if (auto* stage = self.get())
+        if (auto* bottom = stage->BottomView()) bottom->ShowItemView(kind);
     };
   }
   if (auto* menuButton = mSceneGameController->OButtonMenu.get())
-    AddEventListener(menuButton, "", [this] { SetupMenu(); });
+    AddEventListener(menuButton, "", Guarded([this] { SetupMenu(); }));
 }
 
 void StageBase::SetupTrueEndCSV() {

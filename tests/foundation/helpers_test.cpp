@@ -8,6 +8,8 @@
 #include "foundation/global_data.hpp"
 #include "foundation/startup.hpp"
 #include "foundation/helpers.hpp"
+#include "foundation/message_buttons.hpp"
+#include "engine/ui/input.hpp"
 #include "foundation/scene_base.hpp"
 #include "support.hpp"
 
@@ -126,6 +128,10 @@ TEST_F(HelpersTest, InstantiateAndPlace) {
     root.localPosition = {4, 5, 0};
     root.tag = "Box";
   });
+  // The path check says yes to any path, one that holds no template too: a caller learns of a
+  // missing template only from the placement, which yields none.
+  for (const char* path : {"Prefabs/Box", "Prefabs/Nothing", ""})
+    EXPECT_TRUE(MyMethod::Check_ResourcesFilePath(path)) << path;
   EXPECT_EQ(MyMethod::setInstantiate("Prefabs/Nothing"), nullptr);
   auto* box = MyMethod::setInstantiate("Prefabs/Box");
   ASSERT_NE(box, nullptr);
@@ -159,16 +165,33 @@ TEST_F(HelpersTest, InstantiateAndPlace) {
   EXPECT_FLOAT_EQ(r->worldRotationZ(), 90);
 }
 
+// The tag operations act on the shown objects with the tag and on nothing else: a hidden one is
+// out of reach of the tag search, so showing by tag cannot bring it back.
 TEST_F(HelpersTest, TagOperations) {
   std::vector<GameObject*> tagged;
   for (int i = 0; i < 3; ++i) {
     tagged.push_back(w().CreateObject("t" + std::to_string(i)));
     tagged.back()->tag = "Mark";
   }
+  auto* other = w().CreateObject("other");
+  other->tag = "Other";
+  auto shown = [&] {
+    std::string out;
+    for (auto* o : tagged) out += o->activeSelf() ? '1' : '0';
+    return out + (other->activeSelf() ? "+1" : "+0");
+  };
+  MyMethod::setOnTag("Mark");
+  EXPECT_EQ(shown(), "111+1");
+  tagged[1]->SetActive(false);
+  MyMethod::setOnTag("Mark");
+  EXPECT_EQ(shown(), "101+1");
   MyMethod::setOffTag("Mark");
-  for (auto* o : tagged) EXPECT_FALSE(o->activeSelf());
-  MyMethod::setOnTag("Mark");  // tag finds see active objects only
-  for (auto* o : tagged) EXPECT_FALSE(o->activeSelf());
+  EXPECT_EQ(shown(), "000+1");
+  MyMethod::setOnTag("Other");
+  EXPECT_EQ(shown(), "000+1");
+  MyMethod::setOffTag("Other");
+  EXPECT_EQ(shown(), "000+0");
+
   tagged[0]->SetActive(true);
   MyMethod::setDestroyTag("Mark");
   EXPECT_FALSE(tagged[0]->alive());
@@ -189,7 +212,6 @@ TEST_F(HelpersTest, TextAndNumberHelpers) {
   EXPECT_EQ(MyMethod::StringBuilder("ab", 3), "ababab");
   EXPECT_EQ(MyMethod::StringBuilder("ab", -1), "");
   EXPECT_EQ(MyMethod::CheckStrAryData("1:0:1:1", '1'), 3);
-  EXPECT_TRUE(MyMethod::Check_ResourcesFilePath("anything"));
 
   auto* root = w().CreateObject("Root");
   auto* mid = w().CreateObject("Mid", root);
@@ -232,25 +254,58 @@ TEST_F(HelpersTest, MarkerRemovesItsObjectAtStart) {
   EXPECT_FALSE(obj);
 }
 
-TEST_F(HelpersTest, Samples) {
+// The sample targets are for trying out the message buttons: a tapped button of each argument
+// kind writes its line.
+TEST_F(HelpersTest, SamplesAnswerTheMessageButtons) {
+  using ArgKind = BtnMngTypes::BtnArgKind;
   auto* obj = w().CreateObject("samples");
   obj->AddComponent<SM_Sample>();
-  auto* one = obj->AddComponent<SM_Sample1>();
-  EXPECT_TRUE(w().SendMessage(obj, "Call_SampleMethod"));
-  EXPECT_TRUE(w().SendMessage(obj, "Call_SampleMethod_Int", 5));
-  EXPECT_TRUE(w().SendMessage(obj, "Call_SampleMethod_float", 1.5f));
-  EXPECT_TRUE(w().SendMessage(obj, "Call_SampleMethod_string", std::string("x")));
-  EXPECT_TRUE(w().SendMessage(obj, "Call_SampleMethod_bool", true));
-  EXPECT_TRUE(w().log().Contains("DEBUG [ SM_Sample > Call_SampleMethod ](Not Argumen)"));
-  EXPECT_TRUE(w().log().Contains("DEBUG [ SM_Sample > Call_SampleMethod_Int ](int)5"));
-  EXPECT_TRUE(w().log().Contains("DEBUG [ SM_Sample > Call_SampleMethod_float ](float)1.5"));
-  EXPECT_TRUE(w().log().Contains("DEBUG [ SM_Sample > Call_SampleMethod_string ](string)x"));
-  EXPECT_TRUE(w().log().Contains("DEBUG [ SM_Sample > Call_SampleMethod_bool ](bool)True"));
-  one->CallFunctionFromString("nothing", "a");
-  EXPECT_EQ(w().log().Count("null"), 1);
-  one->CallFunctionFromString("", "a");
-  one->CallFunctionFromString("test", "a");
-  EXPECT_EQ(w().log().Count("null"), 1);
+  struct Case {
+    const char* method;
+    ArgKind kind;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Call_SampleMethod", ArgKind::None, "DEBUG [ SM_Sample > Call_SampleMethod ](Not Argumen)"},
+      {"Call_SampleMethod_Int", ArgKind::Int, "DEBUG [ SM_Sample > Call_SampleMethod_Int ](int)5"},
+      {"Call_SampleMethod_float", ArgKind::Float, "DEBUG [ SM_Sample > Call_SampleMethod_float ](float)1.5"},
+      {"Call_SampleMethod_string", ArgKind::String, "DEBUG [ SM_Sample > Call_SampleMethod_string ](string)x"},
+      {"Call_SampleMethod_bool", ArgKind::Bool, "DEBUG [ SM_Sample > Call_SampleMethod_bool ](bool)True"},
+  };
+  auto* button = w().CreateObject("Button");
+  button->AddComponent<engine::BoxCollider>()->SetSize({100, 100});
+  auto* mng = button->AddComponent<BtnMng>();
+  mng->goTarget = obj;
+  mng->Int_Argument = 5;
+  mng->Float_Argument = 1.5f;
+  mng->String_Argument = "x";
+  mng->Bool_Argument = true;
+  for (const auto& c : cases) {
+    w().log().Clear();
+    mng->strFuncName = c.method;
+    mng->DataType = c.kind;
+    ASSERT_TRUE(w().input().Tap(button)) << c.method;
+    ASSERT_EQ(w().log().lines().size(), 1u) << c.method;
+    EXPECT_EQ(w().log().lines()[0].text, c.line);
+  }
+}
+
+// The other sample calls by name only "test", says "null" for a name it lacks and nothing for
+// an empty one.
+TEST_F(HelpersTest, SampleCallsByNameOnlyItsTest) {
+  auto* one = w().CreateObject("samples")->AddComponent<SM_Sample1>();
+  struct Case {
+    const char* method;
+    int nulls;
+  };
+  for (auto c : {Case{"nothing", 1}, Case{"", 0}, Case{"test", 0}, Case{"SceneLoad", 0}}) {
+    w().log().Clear();
+    one->CallFunctionFromString(c.method, "a");
+    EXPECT_EQ(w().log().Count("null"), c.nulls) << c.method;
+    EXPECT_TRUE(w().events().Of("scene").empty()) << c.method;
+  }
+  w().Step();
+  EXPECT_TRUE(w().events().Of("scene").empty());
 }
 
 }  // namespace

@@ -11,21 +11,6 @@ namespace {
 
 using engine::GameObject;
 
-// Stands in for the gallery view's refresh.
-class GalleryProbe : public engine::Component {
- public:
-  int refreshes = 0;
-  void SetupButton() { ++refreshes; }
-  const engine::MethodTable& Methods() const override {
-    static const engine::MethodTable table = [] {
-      engine::MethodTable t;
-      t.Add("SetupButton", &GalleryProbe::SetupButton);
-      return t;
-    }();
-    return table;
-  }
-};
-
 class PPManagerTest : public testkit::WorldTest {
  protected:
   engine::PrefStore& prefs() { return w().prefs(); }
@@ -303,12 +288,14 @@ TEST_F(PPManagerTest, ReviewValueIsReadAtWake) {
   EXPECT_EQ(pp().iReviewFlg, 4);
 }
 
-TEST_F(PPManagerTest, TesterOperationsRefreshAnOpenGallery) {
+// The tester's operations change progress under the open screens: each but the full reset tells
+// whoever follows the save data, once.
+TEST_F(PPManagerTest, TesterOperationsRaiseProgressChanged) {
   Launch();
   struct Case {
     const char* name;
     std::function<void(PPManager&)> op;
-    bool refreshes;
+    bool raises;
   };
   const std::vector<Case> cases = {
       {"GalleryReset", [](PPManager& p) { p.GalleryReset(); }, true},
@@ -319,14 +306,13 @@ TEST_F(PPManagerTest, TesterOperationsRefreshAnOpenGallery) {
   };
   for (const auto& c : cases) {
     w().log().Clear();
-    c.op(pp());  // no gallery open: nothing to refresh, nothing logged
+    c.op(pp());  // nobody follows: nothing to tell, nothing logged
     EXPECT_TRUE(w().log().lines().empty()) << c.name;
-    auto* gallery = w().CreateObject("GalleryView(Clone)");
-    auto* probe = gallery->AddComponent<GalleryProbe>();
+    int raised = 0;
+    auto token = pp().ProgressChanged.Add([&] { ++raised; });
     c.op(pp());
-    EXPECT_EQ(probe->refreshes, c.refreshes ? 1 : 0) << c.name;
-    w().Destroy(gallery);
-    w().Step();
+    EXPECT_EQ(raised, c.raises ? 1 : 0) << c.name;
+    EXPECT_TRUE(pp().ProgressChanged.Remove(token)) << c.name;
   }
 }
 

@@ -232,15 +232,21 @@ TEST_F(TestersPanelTest, EachButtonChangesTheSaveData) {
 }
 
 // Reset all: every key goes, advert and audio settings too; the lists come back at their
-// defaults, saved, and the memory copies follow, so the next start is a fresh game.
+// defaults, saved, and the memory copies and the open views follow, so the next start is a
+// fresh game.
 TEST_F(TestersPanelTest, ResetAllLeavesAFreshSavedGame) {
   pp->OpenAllStage();
   for (const char* key : {"True_End", "Normal_End", "Audio", "AdsSettingVersion"}) world.prefs().SetInt(key, 1);
   world.prefs().SetString("True_End_Item", "1:1:1:1:1:1:1");
   world.prefs().Save();
   ASSERT_EQ(pp->GetMaxAbleStage(), 7);
+  // An open view that follows the save data hears of it once, the fresh game already in place.
+  std::vector<int> heard;
+  auto token = pp->ProgressChanged.Add([&] { heard.push_back(pp->GetMaxAbleStage()); });
 
   ASSERT_TRUE(Tap(panel->oButtonResetAll.get()));
+  EXPECT_EQ(heard, std::vector<int>{0});
+  pp->ProgressChanged.Remove(token);
   auto& values = world.prefs().values();
   EXPECT_EQ(values.size(), 2u);
   EXPECT_EQ(world.prefs().GetString("User.Stage_Clear"), "0:0:0:0:0:0:0:0");

@@ -16,11 +16,19 @@ class Stage0 : public StageBase {
  public:
   static constexpr int kStage = 0;
 
-  void Start() override;
-  void CustomFunc00() override;  // conversation "1"
-  void CustomFunc01() override;  // the title sequence, then conversation "2"
+  void Start() override;  // the start-up hook: stage 0, no random monsters
+  // The hooks and the other methods its table calls by name, each with what it does;
+  // they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "conversation \"1\""},
+      {"CustomFunc01", "the title sequence, then conversation \"2\""},
+      {"CustomFunc02", "nothing"},
+      {"CustomFunc03", "the car in bg16, then conversation \"3\""},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
   void CustomFunc02() override {}
-  void CustomFunc03() override;  // the car in bg16, then conversation "3"
+  void CustomFunc03() override;
 
  private:
   void TitleAnimation(engine::Ref<engine::GameObject> title);

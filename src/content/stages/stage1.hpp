@@ -21,23 +21,44 @@ class Stage1 : public StageFrame {
 
   int StageNumber() const override { return kStage; }
 
-  void CustomFunc00() override;  // conversation "1"
-  void CustomFunc01() override;  // a quake 0.3 s later
-  void CustomFunc02() override;  // bg03's door slides shut, then "5"
-  void CustomFunc03() override;  // bg04 with one window open, "32", the cursor on bg04
-  void CustomFunc04() override;  // phase 1 on bg04, the navigation bar
-  void CustomFunc05() override;  // phase 2
-  void CustomFunc06() override;  // the ghost gone, the way to the garden
-  void CustomFunc07() override;  // conversation "9"
-  void CustomFunc08() override;  // back up to bg04 for the night, "10"
-  void CustomFunc10() override;  // the dinner, "13"
-  void CustomFunc11() override;  // the ceiling board slides, then "20"
-  void CustomFunc12() override;  // every window flies open, "14"
-  void CustomFunc13() override;  // the ceiling view over bg05, a tap on it opens "19"
-  void CustomFunc14() override;  // "22", bg04 as the night left it
-  void Break01() override;       // bg03's door shut at once
-  void Break02() override;       // bg03's door rattles
-  void Break03() override;       // bg04's passing pictures gone
+  // The hooks and the other methods its table calls by name, each with what it does;
+  // they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "conversation \"1\""},
+      {"CustomFunc01", "a quake 0.3 s later"},
+      {"CustomFunc02", "bg03's door slides shut, then \"5\""},
+      {"CustomFunc03", "bg04 with one window open, \"32\", the cursor on bg04"},
+      {"CustomFunc04", "phase 1 on bg04, the navigation bar"},
+      {"CustomFunc05", "phase 2"},
+      {"CustomFunc06", "the ghost gone, the way to the garden"},
+      {"CustomFunc07", "conversation \"9\""},
+      {"CustomFunc08", "back up to bg04 for the night, \"10\""},
+      {"CustomFunc10", "the dinner, \"13\""},
+      {"CustomFunc11", "the ceiling board slides, then \"20\""},
+      {"CustomFunc12", "every window flies open, \"14\""},
+      {"CustomFunc13", "the ceiling view over bg05, a tap on it opens \"19\""},
+      {"CustomFunc14", "\"22\", bg04 as the night left it"},
+      {"Break01", "bg03's door shut at once"},
+      {"Break02", "bg03's door rattles"},
+      {"Break03", "bg04's passing pictures gone"},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
+  void CustomFunc02() override;
+  void CustomFunc03() override;
+  void CustomFunc04() override;
+  void CustomFunc05() override;
+  void CustomFunc06() override;
+  void CustomFunc07() override;
+  void CustomFunc08() override;
+  void CustomFunc10() override;
+  void CustomFunc11() override;
+  void CustomFunc12() override;
+  void CustomFunc13() override;
+  void CustomFunc14() override;
+  void Break01() override;
+  void Break02() override;
+  void Break03() override;
 
  protected:
   void RoomCase(StageScene phase, const std::string& room, engine::GameObject* obj) override;

@@ -24,8 +24,14 @@ class Stage2 : public StageFrame {
 
   int StageNumber() const override { return kStage; }
 
-  void CustomFunc00() override;  // conversation "1"
-  void CustomFunc01() override;  // the house's music, unless it already plays; the arrows
+  // The hooks and the other methods its table calls by name, each with what it does;
+  // they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "conversation \"1\""},
+      {"CustomFunc01", "the house's music, unless it already plays; the arrows"},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
 
  protected:
   void RoomCase(StageScene phase, const std::string& room, engine::GameObject* obj) override;

@@ -30,21 +30,40 @@ class Stage3 : public StageFrame {
 
   int StageNumber() const override { return kStage; }
 
-  void CustomFunc00() override;  // the navigation bar, phase 1 on bg04
-  void CustomFunc01() override;  // the navigation bar
-  void CustomFunc02() override;  // phase 2, bg05's lower closet
-  void CustomFunc03() override;  // phase 3, the cursor on bg04
-  void CustomFunc04() override;  // bg03's way out
-  void CustomFunc05() override;  // phase 4
-  void CustomFunc06() override;  // the roof floor, cursor on bg17, no monsters
-  void CustomFunc07() override;  // the dark room's way on hidden, "20"
-  void CustomFunc08() override;  // the dark room's way on to bg11, then "21"
-  void CustomFunc09() override;  // phase 5 and the chase
-  void CustomFunc10() override;  // the chase again after a damage effect
-  void CustomFunc11() override;  // the board
-  void CustomFunc12() override;  // the board solved
-  void CustomFunc13() override;  // phase 5 on bg18
-  void CustomFunc14() override;  // the conversation window hidden
+  // The hooks and the other methods its table calls by name, each with what it does;
+  // they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "the navigation bar, phase 1 on bg04"},
+      {"CustomFunc01", "the navigation bar"},
+      {"CustomFunc02", "phase 2, bg05's lower closet"},
+      {"CustomFunc03", "phase 3, the cursor on bg04"},
+      {"CustomFunc04", "bg03's way out"},
+      {"CustomFunc05", "phase 4"},
+      {"CustomFunc06", "the roof floor, cursor on bg17, no monsters"},
+      {"CustomFunc07", "the dark room's way on hidden, \"20\""},
+      {"CustomFunc08", "the dark room's way on to bg11, then \"21\""},
+      {"CustomFunc09", "phase 5 and the chase"},
+      {"CustomFunc10", "the chase again after a damage effect"},
+      {"CustomFunc11", "the board"},
+      {"CustomFunc12", "the board solved"},
+      {"CustomFunc13", "phase 5 on bg18"},
+      {"CustomFunc14", "the conversation window hidden"},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
+  void CustomFunc02() override;
+  void CustomFunc03() override;
+  void CustomFunc04() override;
+  void CustomFunc05() override;
+  void CustomFunc06() override;
+  void CustomFunc07() override;
+  void CustomFunc08() override;
+  void CustomFunc09() override;
+  void CustomFunc10() override;
+  void CustomFunc11() override;
+  void CustomFunc12() override;
+  void CustomFunc13() override;
+  void CustomFunc14() override;
   // The recovery by name: the top panel cleared, half the gauge back, "18".
   void ViewAdsCallback();
 

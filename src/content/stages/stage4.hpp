@@ -40,22 +40,43 @@ class Stage4 : public StageFrame, public Stage4Flags, public TrickBoxStage {
 
   int StageNumber() const override { return kStage; }
 
-  void CustomFunc00() override;  // conversation `index`
-  void CustomFunc01() override;  // arrows off, "2"
-  void CustomFunc03() override;  // back way only, bars hidden, monsters about
-  void CustomFunc04() override;  // bg18's way ahead: bg22 without its set-up
-  void CustomFunc05() override;  // the freed man fades away
-  void CustomFunc06() override;  // the same, freed, back way only
-  void CustomFunc07() override;  // bg21's open door: "6" once, then its notice
-  void CustomFunc08() override;  // after "6": the door's notice
-  void CustomFunc09() override;  // both ways
-  void CustomFunc10() override;  // the box view closes; the first time, "10"
-  void CustomFunc11() override;  // the box view closes, both ways
-  void CustomFunc12() override;  // bg25's close-up goes; the first time, "15"
-  void CustomFunc13() override;  // bg25's close-up goes, back way
+  // The hooks and the other methods its table calls by name, each with what it does;
+  // they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "conversation `index`"},
+      {"CustomFunc01", "arrows off, \"2\""},
+      {"CustomFunc03", "back way only, bars hidden, monsters about"},
+      {"CustomFunc04", "bg18's way ahead: bg22 without its set-up"},
+      {"CustomFunc05", "the freed man fades away"},
+      {"CustomFunc06", "the same, freed, back way only"},
+      {"CustomFunc07", "bg21's open door: \"6\" once, then its notice"},
+      {"CustomFunc08", "after \"6\": the door's notice"},
+      {"CustomFunc09", "both ways"},
+      {"CustomFunc10", "the box view closes; the first time, \"10\""},
+      {"CustomFunc11", "the box view closes, both ways"},
+      {"CustomFunc12", "bg25's close-up goes; the first time, \"15\""},
+      {"CustomFunc13", "bg25's close-up goes, back way"},
+      {"CustomFunc14", "nothing"},
+      {"CustomFunc15", "both ways, monsters about"},
+      {"getKey", "the key out of the opened box"},
+      {"HideAllBottomUI", "both arrows on, the bottom views hidden"},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
+  void CustomFunc03() override;
+  void CustomFunc04() override;
+  void CustomFunc05() override;
+  void CustomFunc06() override;
+  void CustomFunc07() override;
+  void CustomFunc08() override;
+  void CustomFunc09() override;
+  void CustomFunc10() override;
+  void CustomFunc11() override;
+  void CustomFunc12() override;
+  void CustomFunc13() override;
   void CustomFunc14() override {}
-  void CustomFunc15() override;  // both ways, monsters about
-  void getKey();                 // the key out of the opened box
+  void CustomFunc15() override;
+  void getKey();
   void HideAllBottomUI();
 
   void controlPerson(bool on);

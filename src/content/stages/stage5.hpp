@@ -41,25 +41,48 @@ class Stage5 : public StageFrame {
 
   int StageNumber() const override { return kStage; }
 
-  void CustomFunc00() override;  // conversation `index`
-  void CustomFunc01() override;  // both ways, monsters about
-  void CustomFunc02() override;  // the girl in bg28
-  void CustomFunc03() override;  // the three minutes start
-  void CustomFunc04() override;  // the screen clears, the girl gone, "5"
-  void CustomFunc05() override;  // the bad end
-  void CustomFunc06() override;  // her rope shows
-  void CustomFunc07() override;  // the girl fades away
-  void CustomFunc08() override;  // "11"
-  void CustomFunc09() override;  // the engine's monster, then "12"
-  void CustomFunc10() override;  // both ways, the music stays
-  void CustomFunc11() override;  // bg21's door after the monster: "13"
-  void CustomFunc12() override;  // the thing behind the door, then "14"
-  void CustomFunc13() override;  // the thing skipped
-  void CustomFunc14() override;  // the thing comes closer
-  void CustomFunc15() override;  // bg21's door after the skip: "16"
-  void CustomFunc16() override;  // the thing and its effect go
-  void CustomFunc17() override;  // the black screen goes
-  void ChangeBlackAlpha();       // the black screen complete at once
+  // The hooks and the other methods its table calls by name, each with what it does;
+  // they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "conversation `index`"},
+      {"CustomFunc01", "both ways, monsters about"},
+      {"CustomFunc02", "the girl in bg28"},
+      {"CustomFunc03", "the three minutes start"},
+      {"CustomFunc04", "the screen clears, the girl gone, \"5\""},
+      {"CustomFunc05", "the bad end"},
+      {"CustomFunc06", "her rope shows"},
+      {"CustomFunc07", "the girl fades away"},
+      {"CustomFunc08", "\"11\""},
+      {"CustomFunc09", "the engine's monster, then \"12\""},
+      {"CustomFunc10", "both ways, the music stays"},
+      {"CustomFunc11", "bg21's door after the monster: \"13\""},
+      {"CustomFunc12", "the thing behind the door, then \"14\""},
+      {"CustomFunc13", "the thing skipped"},
+      {"CustomFunc14", "the thing comes closer"},
+      {"CustomFunc15", "bg21's door after the skip: \"16\""},
+      {"CustomFunc16", "the thing and its effect go"},
+      {"CustomFunc17", "the black screen goes"},
+      {"ChangeBlackAlpha", "the black screen complete at once"},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
+  void CustomFunc02() override;
+  void CustomFunc03() override;
+  void CustomFunc04() override;
+  void CustomFunc05() override;
+  void CustomFunc06() override;
+  void CustomFunc07() override;
+  void CustomFunc08() override;
+  void CustomFunc09() override;
+  void CustomFunc10() override;
+  void CustomFunc11() override;
+  void CustomFunc12() override;
+  void CustomFunc13() override;
+  void CustomFunc14() override;
+  void CustomFunc15() override;
+  void CustomFunc16() override;
+  void CustomFunc17() override;
+  void ChangeBlackAlpha();
 
   void getItemStone();
   void OnMirrorClick();

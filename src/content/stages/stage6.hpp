@@ -34,25 +34,48 @@ class Stage6 : public StageFrame {
 
   int StageNumber() const override { return kStage; }
 
-  void CustomFunc00() override;  // arrows off, conversation `index`
-  void CustomFunc01() override;  // arrows on, bars hidden
-  void CustomFunc02() override;  // navigation, monsters about
-  void CustomFunc03() override;  // "3" and hidden, or "4" when already
-  void CustomFunc04() override;  // the closet shut, navigation
-  void CustomFunc05() override;  // the creature over bg12, feeding
-  void CustomFunc06() override;  // the creature falls still
-  void CustomFunc07() override;  // the same, placing it first if needed; navigation, monsters
-  void CustomFunc08() override;  // arrows off, "8"
-  void CustomFunc09() override;  // "9", the monster far off and small
-  void CustomFunc10() override;  // "10"
-  void CustomFunc11() override;  // the monster rises
-  void CustomFunc12() override;  // the monster goes; "11" a second later
-  void CustomFunc13() override;  // the monster comes back
-  void CustomFunc14() override;  // the monster close, still
-  void CustomFunc15() override;  // the blood over the front layer
-  void CustomFunc16() override;  // the monster and its effect gone from sight
-  void CustomFunc17() override;  // the monster gone for good, "13"
-  void NextIndex();              // the effect, if gone; "12"
+  // The hooks and the other methods its table calls by name, each with what it does;
+  // they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "arrows off, conversation `index`"},
+      {"CustomFunc01", "arrows on, bars hidden"},
+      {"CustomFunc02", "navigation, monsters about"},
+      {"CustomFunc03", "\"3\" and hidden, or \"4\" when already"},
+      {"CustomFunc04", "the closet shut, navigation"},
+      {"CustomFunc05", "the creature over bg12, feeding"},
+      {"CustomFunc06", "the creature falls still"},
+      {"CustomFunc07", "the same, placing it first if needed; navigation, monsters"},
+      {"CustomFunc08", "arrows off, \"8\""},
+      {"CustomFunc09", "\"9\", the monster far off and small"},
+      {"CustomFunc10", "\"10\""},
+      {"CustomFunc11", "the monster rises"},
+      {"CustomFunc12", "the monster goes; \"11\" a second later"},
+      {"CustomFunc13", "the monster comes back"},
+      {"CustomFunc14", "the monster close, still"},
+      {"CustomFunc15", "the blood over the front layer"},
+      {"CustomFunc16", "the monster and its effect gone from sight"},
+      {"CustomFunc17", "the monster gone for good, \"13\""},
+      {"NextIndex", "the effect, if gone; \"12\""},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
+  void CustomFunc02() override;
+  void CustomFunc03() override;
+  void CustomFunc04() override;
+  void CustomFunc05() override;
+  void CustomFunc06() override;
+  void CustomFunc07() override;
+  void CustomFunc08() override;
+  void CustomFunc09() override;
+  void CustomFunc10() override;
+  void CustomFunc11() override;
+  void CustomFunc12() override;
+  void CustomFunc13() override;
+  void CustomFunc14() override;
+  void CustomFunc15() override;
+  void CustomFunc16() override;
+  void CustomFunc17() override;
+  void NextIndex();
 
   void HideOboko();
   void SetupBg18Door();

@@ -54,49 +54,89 @@ class Stage7 : public Stage7Endings {
 
   int StageNumber() const override { return kStage; }
 
-  void CustomFunc00() override;  // arrows off, conversation `index`
-  void CustomFunc01() override;  // arrows and bars back, the front image gone
-  void CustomFunc02() override;  // Masumi at the door
-  void CustomFunc03() override;  // Masumi and the arrow fade away
-  void CustomFunc04() override;  // the door fades in
-  void CustomFunc05() override;  // the door, and the book when the route is open
-  void CustomFunc06() override;  // the door tapped: "4"
-  void CustomFunc07() override;  // the rubble
-  void CustomFunc08() override;  // the monster comes out of the door
-  void CustomFunc09() override;  // the monster goes under, the serpent rises
-  void CustomFunc10() override;  // Masumi bound in bg25
-  void CustomFunc11() override;  // the dark and the quake, then the house goes
-  void CustomFunc12() override;  // the item zoom goes, "3"
-  void CustomFunc13() override;  // the fade lifts, "18"
-  void CustomFunc14() override;  // a shake and a white flash
-  void CustomFunc15() override;  // the flash lifts
-  void CustomFunc16() override;  // bg25 on the true-end route
-  void CustomFunc17() override;  // the stomach opened
-  void CustomFunc18() override;  // "10"
-  void CustomFunc19() override;  // the monster of bg26 vanishes in a glitter
-  void CustomFunc20() override;  // the white of the sacred arrow, "13"
-  void CustomFunc21();           // all goes quiet, "14"
-  void CustomFunc22() override;  // the shrine path, "5"
-  void CustomFunc24() override;  // the dark screen on, or off
-  void EndConversationOpt() override;
-
-  void getItemLeg();
-  void getItemPiece();
-  void ShowBook();
+  // The hooks and the other methods its tables ("Stage7", "trueend") call by name, each with
+  // what it does; they are declared below in the same order (the end scenes' in Stage7Endings).
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "arrows off, conversation `index`"},
+      {"CustomFunc01", "arrows and bars back, the front image gone"},
+      {"CustomFunc02", "Masumi at the door"},
+      {"CustomFunc03", "Masumi and the arrow fade away"},
+      {"CustomFunc04", "the door fades in"},
+      {"CustomFunc05", "the door, and the book when the route is open"},
+      {"CustomFunc06", "the door tapped: \"4\""},
+      {"CustomFunc07", "the rubble"},
+      {"CustomFunc08", "the monster comes out of the door"},
+      {"CustomFunc09", "the monster goes under, the serpent rises"},
+      {"CustomFunc10", "Masumi bound in bg25"},
+      {"CustomFunc11", "the dark and the quake, then the house goes"},
+      {"CustomFunc12", "the item zoom goes, \"3\""},
+      {"CustomFunc13", "the fade lifts, \"18\""},
+      {"CustomFunc14", "a shake and a white flash"},
+      {"CustomFunc15", "the flash lifts"},
+      {"CustomFunc16", "bg25 on the true-end route"},
+      {"CustomFunc17", "the stomach opened"},
+      {"CustomFunc18", "\"10\""},
+      {"CustomFunc19", "the monster of bg26 vanishes in a glitter"},
+      {"CustomFunc20", "the white of the sacred arrow, \"13\""},
+      {"CustomFunc21", "all goes quiet, \"14\""},
+      {"CustomFunc22", "the shrine path, \"5\""},
+      {"CustomFunc24", "the dark screen on, or off"},
+      {"ItemDel", "the bars hidden, the navigation back, the front image gone"},
+      {"getItemLeg", "the leg out of the stomach into the item bar, \"9\""},
+      {"SetupBg28", "bg28 with its way up, the bars hidden"},
+      {"SetupMiko", "the shrine maiden fades in"},
+      {"DelMiko", "the shrine maiden fades out, no taps meanwhile"},
+      {"ShowYumihiki", "Masumi and the arrow go; the drawn bow"},
+      {"DelYumihiki", "the bow goes with a shake; the serpent evaporates in bg25"},
+      {"ShowKuchiyose", "the serpent goes; the summoning"},
+      {"DelKuchiyose", "the summoning goes; the plain screen fades in"},
+      {"EndOboko", "the monster of bg26 gone for good, arrows and bars back"},
+      {"DelDoorBg25", "the door of bg25 goes"},
+  };
+  void CustomFunc00() override;
+  void CustomFunc01() override;
+  void CustomFunc02() override;
+  void CustomFunc03() override;
+  void CustomFunc04() override;
+  void CustomFunc05() override;
+  void CustomFunc06() override;
+  void CustomFunc07() override;
+  void CustomFunc08() override;
+  void CustomFunc09() override;
+  void CustomFunc10() override;
+  void CustomFunc11() override;
+  void CustomFunc12() override;
+  void CustomFunc13() override;
+  void CustomFunc14() override;
+  void CustomFunc15() override;
+  void CustomFunc16() override;
+  void CustomFunc17() override;
+  void CustomFunc18() override;
+  void CustomFunc19() override;
+  void CustomFunc20() override;
+  void CustomFunc21();
+  void CustomFunc22() override;
+  void CustomFunc24() override;
   void ItemDel();
+  void getItemLeg();
   void SetupBg28();
-  void SetupBg29();
-  void DelBg29();
-  void DelSandou();
   void SetupMiko();
   void DelMiko();
   void ShowYumihiki();
   void DelYumihiki();
   void ShowKuchiyose();
   void DelKuchiyose();
+  void EndOboko();
+  void DelDoorBg25() { DelPlaced(goDoorBg25); }
+  void EndConversationOpt() override;  // every conversation end: the dark screen goes
+
+  void getItemPiece();
+  void ShowBook();
+  void SetupBg29();
+  void DelBg29();
+  void DelSandou();
   void ShowUwabami();
   void ShowArrow();
-  void EndOboko();
   void SetupNawa();
   void ChangeNawa();
   void DelForEnd();
@@ -105,7 +145,6 @@ class Stage7 : public Stage7Endings {
   void DelDeadPerson() { DelPlaced(goDeadPerson); }
   void DelArrow() { DelPlaced(goArrow); }
   void DelStage7_Masumi() { DelPlaced(goStage7_Masumi); }
-  void DelDoorBg25() { DelPlaced(goDoorBg25); }
   void DelObokosamaBg26() { DelPlaced(goObokosamaBg26); }
   void DelMirrorPiece() { DelPlaced(goMirrorPiece); }
   void DelIbukuro() { DelPlaced(goIbukuro); }

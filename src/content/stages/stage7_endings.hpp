@@ -28,16 +28,30 @@ class Stage7Endings : public StageFrame {
   engine::Ref<engine::GameObject> goWhite;
   bool isEDLastStart = false;  // the last conversation of the true end has begun
 
-  void SetupNormalBG();      // the normal-end view early, without its logo
-  void SetupNormalEnd();     // record, view, logo, first-time message, tap to the title
-  void ShowLogo();           // the true end: view, music, logos, tap to the white
-  void StartEDLast();        // from the white's fade-in: the last conversation, once
-  void ShowTrueEndMasumi();  // the white fades; the first last picture
-  void ShowAllLast();        // the last picture; its tap records or leaves
-  void ShowTrueEndMsg();     // records the true end with its message, or leaves
-  void ReurnTitle();         // back to the title, once however often tapped
-  void DelNormalEnd();       // both end views go
-  void DebugTrueEnd();       // the true-end route at "13", without the book
+  // The end scenes' methods, reached by name from the tables and the end views, each with what
+  // it does; they are declared below in the same order.
+  static constexpr HookNote kHooks[] = {
+      {"SetupNormalBG", "the normal-end view early, without its logo"},
+      {"SetupNormalEnd", "record, view, logo, first-time message, tap to the title"},
+      {"ShowLogo", "the true end: view, music, logos, tap to the white"},
+      {"StartEDLast", "from the white's fade-in: the last conversation, once"},
+      {"ShowTrueEndMasumi", "the white fades; the first last picture"},
+      {"ShowAllLast", "the last picture; its tap records or leaves"},
+      {"ShowTrueEndMsg", "records the true end with its message, or leaves"},
+      {"ReurnTitle", "back to the title, once however often tapped"},
+      {"DelNormalEnd", "both end views go"},
+      {"DebugTrueEnd", "the true-end route at \"13\", without the book"},
+  };
+  void SetupNormalBG();
+  void SetupNormalEnd();
+  void ShowLogo();
+  void StartEDLast();
+  void ShowTrueEndMasumi();
+  void ShowAllLast();
+  void ShowTrueEndMsg();
+  void ReurnTitle();
+  void DelNormalEnd();
+  void DebugTrueEnd();
 
   const engine::MethodTable& Methods() const override;
 

@@ -6,6 +6,7 @@
 
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/input.hpp"
+#include "foundation/game_const.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
 #include "stage/stage_audio.hpp"
@@ -194,7 +195,7 @@ void StageFrame::TakeProfileCard(const std::function<void()>& hideCard) {
   const FrameRules& r = rules();
   ShowConversationAtIndex(r.profileTalk);
   if (hideCard) hideCard();
-  if (auto* pp = PPManager::instance()) pp->SetInt("Gallery.Profile_" + std::to_string(r.profileCard), 1, 1);
+  if (auto* pp = PPManager::instance()) pp->SetInt(GameConst::Gallery_Profile(r.profileCard), 1, 1);
   SetupProfileItem(r.profileCard);
 }
 

@@ -56,8 +56,9 @@ class StageFrame : public StageBase {
  public:
   StageScene mCurrentScene = StageScene::Scene01;
 
-  void Start() override;
+  void Start() override;  // the start-up hook: the engine's, then the frame's start steps
   void OnDestroy() override;
+  // The next or previous room, set up when the phase says so.
   void ButtonNavigationClicked(NavigationDirection dir) override;
   // The go buttons of the rooms send a GotoTarget member's exact name.
   void Button_Go_Clicked(std::string target);
@@ -69,7 +70,14 @@ class StageFrame : public StageBase {
   // The room set-up of the phase on the room just shown.
   void SetupRoom(StageScene phase, engine::GameObject* room);
 
-  // The wooden-tag hooks of the stages with a profile card; elsewhere they do nothing.
+  // The wooden-tag hooks of the stages with a profile card; elsewhere they do nothing. A stage
+  // that overrides one says so in its own kHooks.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc15", "the wooden tag of the stage's card, when this is its tag hook"},
+      {"CustomFunc16", "the wooden tag of the stage's card, when this is its tag hook"},
+      {"CustomFunc17", "the wooden tag of the stage's card, when this is its tag hook"},
+      {"CustomFunc18", "the wooden tag of the stage's card, when this is its tag hook"},
+  };
   void CustomFunc15() override { WoodenTagHook(15); }
   void CustomFunc16() override { WoodenTagHook(16); }
   void CustomFunc17() override { WoodenTagHook(17); }

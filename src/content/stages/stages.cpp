@@ -1,4 +1,7 @@
 #include "content/content.hpp"
+
+#include <iterator>
+
 #include "content/stages/stage0.hpp"
 #include "content/stages/stage1.hpp"
 #include "content/stages/stage2.hpp"
@@ -26,6 +29,10 @@ void RegisterStages(engine::World& world) {
 }
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
+  // The notices the engine opens itself, in every stage.
+  out.push_back({"Common", "61", "StageBase.CallRandomObokosama (a monster's touch)"});
+  out.push_back({"Common", "62", "StageBase.GuageAttention (the gauge runs low)"});
+  out.push_back({"Common", "64", "StageBase.SetupEDItem (an ED item found)"});
   Stage0Opened(out);
   Stage1Opened(out);
   Stage2Opened(out);
@@ -36,6 +43,30 @@ void StagesOpened(std::vector<OpenedIndex>& out) {
   Stage7Opened(out);
   Stage7EndingsOpened(out);
   StageFrameOpened(out);
+}
+
+namespace {
+
+template <class... Lists>
+std::vector<HookNote> Notes(const Lists&... lists) {
+  std::vector<HookNote> out;
+  (out.insert(out.end(), std::begin(lists), std::end(lists)), ...);
+  return out;
+}
+
+}  // namespace
+
+std::vector<HookNote> StageHookNotes(const std::string& table) {
+  if (table == "Stage0") return Notes(Stage0::kHooks);
+  if (table == "Stage1") return Notes(Stage1::kHooks, StageFrame::kHooks);
+  if (table == "Stage2") return Notes(Stage2::kHooks, StageFrame::kHooks);
+  if (table == "Stage3") return Notes(Stage3::kHooks, StageFrame::kHooks);
+  if (table == "Stage4") return Notes(Stage4::kHooks, StageFrame::kHooks);
+  if (table == "Stage5") return Notes(Stage5::kHooks, StageFrame::kHooks);
+  if (table == "Stage6") return Notes(Stage6::kHooks, StageFrame::kHooks);
+  if (table == "Stage7" || table == "trueend")
+    return Notes(Stage7::kHooks, Stage7Endings::kHooks, StageFrame::kHooks);
+  return {};
 }
 
 }  // namespace game

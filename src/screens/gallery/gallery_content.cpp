@@ -1,5 +1,6 @@
 #include "screens/gallery/gallery_content.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "engine/game_object.hpp"
@@ -25,11 +26,13 @@ void AddGalleryStories(ContentSources& sources, engine::GameObject& scratch) {
   shortStory.methods = &scratch.AddComponent<ShortStory>()->Methods();
   for (int n = 0; n <= 13; ++n) shortStory.indices.push_back(std::to_string(n));
   shortStory.roomHooks = {{"CustomFunc05", "bg18", false}, {"CustomFunc07", "bg10", true}};
+  shortStory.notes.assign(std::begin(ShortStory::kHooks), std::end(ShortStory::kHooks));
   sources.stories[shortTable] = std::move(shortStory);
 
   StoryTable afterStory;
   afterStory.methods = &scratch.AddComponent<AfterStory>()->Methods();
   afterStory.indices = {"0", "1"};
+  afterStory.notes.assign(std::begin(AfterStory::kHooks), std::end(AfterStory::kHooks));
   sources.stories[afterTable] = std::move(afterStory);
 }
 

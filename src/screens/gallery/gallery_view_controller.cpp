@@ -44,6 +44,18 @@ void GalleryViewController::Start() {
   SetupButton();
   PlayGalleryMusic();
   if (auto* cam = world().FindWithTag("MainCamera")) goCamera = cam->GetComponent<engine::UICamera>();
+  // The save data outlives the view: its handler holds the view weakly and goes with it.
+  if (auto* pp = PPManager::instance()) {
+    progress_ = pp;
+    auto self = ref<GalleryViewController>();
+    progressToken_ = pp->ProgressChanged.Add([self] {
+      if (auto* view = self.get()) view->SetupButton();
+    });
+  }
+}
+
+void GalleryViewController::OnDestroy() {
+  if (auto* pp = progress_.get()) pp->ProgressChanged.Remove(progressToken_);
 }
 
 void GalleryViewController::PlayGalleryMusic() { world().audio().PlayMusic("bgm_gallery", 1.0f, 0, true); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@
 namespace game {
 
 class GalleryConversatiobBase;
+class PPManager;
 
 // The gallery over the title: the short story, the profiles (after the normal end), the after
 // story (after the true end) and the completion rate. The stories play as children of the view
@@ -34,7 +36,9 @@ class GalleryViewController : public ExtendedBehavior {
   engine::Ref<engine::UICamera> goCamera;
 
   void Start() override;
-  // The entries from the save data as it is now; run again by the tester's operations.
+  void OnDestroy() override;
+  // The entries from the save data as it is now; run again whenever the save data's
+  // ProgressChanged is raised while the view is open.
   void SetupButton();
   void setProfileIcon();
   void showProfile(int n);
@@ -57,6 +61,8 @@ class GalleryViewController : public ExtendedBehavior {
   void SetCamera(bool on);
 
   engine::Ref<engine::GameObject> story_;
+  engine::Ref<PPManager> progress_;  // whose ProgressChanged the view follows
+  uint64_t progressToken_ = 0;
   bool onsenBound_ = false;
   bool trueEndBound_ = false;
   bool closing_ = false;

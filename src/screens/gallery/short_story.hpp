@@ -3,6 +3,7 @@
 
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
+#include "content/content.hpp"
 #include "engine/tween/tweens.hpp"
 #include "screens/gallery/gallery_conversation_base.hpp"
 
@@ -24,6 +25,24 @@ class ShortStory : public GalleryConversatiobBase {
   std::string index = "6";
   bool bChoice = false;
 
+  // The hooks its table calls by name, each with what it does.
+  static constexpr HookNote kHooks[] = {
+      {"CustomFunc00", "conversation \"1\""},
+      {"CustomFunc01", "conversation \"2\""},
+      {"CustomFunc02", "conversation \"3\""},
+      {"CustomFunc03", "conversation \"4\""},
+      {"CustomFunc04", "conversation \"5\""},
+      {"CustomFunc05", "\"6\"; bg18's way ahead hidden, its door shut"},
+      {"CustomFunc06", "conversation \"7\""},
+      {"CustomFunc07", "\"8\"; bg10's way back hidden"},
+      {"CustomFunc08", "the first choice: two answers, \"9\" or \"10\""},
+      {"CustomFunc09", "the damage ending: blood on the screen, then the game-over panel"},
+      {"CustomFunc10", "the second choice: two answers, \"11\" or \"13\""},
+      {"CustomFunc11", "the front image gone, \"12\""},
+      {"CustomFunc12", "the first ending panel, Shiori's"},
+      {"CustomFunc13", "the second ending panel"},
+      {"EndAfterStory", "the story closes"},
+  };
   void CustomFunc08() override;
   // The start-up hook: the logo first; the player starts when it has gone (or is skipped).
   void Start() override;

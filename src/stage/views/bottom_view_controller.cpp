@@ -340,7 +340,7 @@ void BottomViewController::ResetBoxStep(const char* who) {
   auto* manager = world().FindWithTag("SceneManager");
   if (auto* box = manager ? manager->GetComponent<TrickBoxStage>() : nullptr) {
     box->resetBoxStep();
-  } else if (!manager || !world().SendMessage(manager, "resetBoxStep", {}, false)) {
+  } else {
     world().log().Warning(std::string(who) + ": no Stage4 on \"SceneManager\"");
   }
 }

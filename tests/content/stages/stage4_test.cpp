@@ -174,6 +174,7 @@ TEST_F(Stage4Test, EachStepTakesOnlyItsSwipesAndMovesItsPartThere) {
       {"5 upper left", 5, D::UpLeft, "Collider9", nullptr, 0, 0},
       {"5 from part 8", 5, D::Left, "Collider8", nullptr, 0, 0},
       {"6 down from part 8", 6, D::Down, "Collider8", "Under2", 0, -30},
+      {"6 down from part 9", 6, D::Down, "Collider9", "Under2", 0, -30},
       {"6 down from part 10", 6, D::Down, "Collider10", nullptr, 0, 0},
       {"7 lower left", 7, D::DownLeft, "Collider9", "Under2/Parts9", -52.5f, -13},
       {"8 down", 8, D::Down, "Collider9", "Under2", 0, -72},
@@ -203,9 +204,30 @@ TEST_F(Stage4Test, EachStepTakesOnlyItsSwipesAndMovesItsPartThere) {
     EXPECT_FLOAT_EQ(At(c.part).x, c.x);
     EXPECT_FLOAT_EQ(At(c.part).y, c.y);
   }
-  // The table names an area that the box does not have.
-  EXPECT_NE(game::MatchBoxStep(6, D::Down, "Collider7"), nullptr);
-  EXPECT_EQ(game::MatchBoxStep(6, D::Down, ""), nullptr);
+}
+
+// A step counts a swipe by the name of the area it started on, so each name a step lists must be
+// an area of the box; the table's one more name, "Collider7", is of no part of the box, and no
+// swipe comes from it. The blanks that pad a step's list match nothing.
+TEST_F(Stage4Test, EveryAreaTheStepsNameIsOneOfTheBox) {
+  stage()->isBoxTalk = true;
+  ASSERT_NE(OpenBox(), nullptr);
+  std::vector<std::string> areas;
+  for (auto* collider : Box()->GetComponentsInChildren<engine::BoxCollider>(true))
+    areas.push_back(collider->gameObject()->name);
+  for (const char* path : game::kKarakuriBoxColliders) {
+    std::string name = path;
+    EXPECT_NE(std::find(areas.begin(), areas.end(), name.substr(name.rfind('/') + 1)), areas.end()) << path;
+  }
+  EXPECT_EQ(std::find(areas.begin(), areas.end(), "Collider7"), areas.end());
+  for (size_t s = 0; s < game::BoxSteps().size(); ++s) {
+    for (std::string_view area : game::BoxSteps()[s].areas) {
+      if (area.empty() || area == "Collider7") continue;
+      EXPECT_NE(std::find(areas.begin(), areas.end(), area), areas.end()) << "step " << s << " " << area;
+    }
+    for (auto direction : game::BoxSteps()[s].directions)
+      EXPECT_EQ(game::MatchBoxStep(static_cast<int>(s), direction, ""), nullptr) << "step " << s;
+  }
 }
 
 // A drag in the window starts on whatever is topmost under the finger: every area must be that,

@@ -302,6 +302,11 @@ TEST(JsonRecords, NestingAndSizeAreBounded) {
       {"65 levels", nested(65), {}, "nested deeper than 64 levels"},
       {"100000 levels", std::string(100000, '[') + std::string(100000, ']'), {}, "nested deeper than 64 levels"},
       {"brackets in a text", "[{\"a\":\"" + std::string(1000, '[') + "\\\"{\"}]", {}, nullptr},
+      // An escaped quote does not end the text: the brackets after it are still inside.
+      {"brackets after an escaped quote", "[{\"a\":\"\\\"" + std::string(100, '[') + "\"}]", {}, nullptr},
+      // An escaped backslash does: the brackets after its quote count.
+      {"brackets after an escaped backslash", "[{\"a\":\"\\\\\",\"b\":" + std::string(100, '[') +
+           std::string(100, ']') + "}]", {}, "nested deeper than 64 levels"},
       {"at the size bound", "[{\"a\":1}]", {9, 64}, nullptr},
       {"past the size bound", "[{\"a\":10}]", {9, 64}, "larger than 9 bytes"},
   };

@@ -27,6 +27,8 @@ TEST_F(GalleryTest, EntriesFollowTheSaveData) {
   const Case cases[] = {
       {"fresh", false, false, {}, 0, "0"},
       {"normal end, profiles 2 and 4", true, false, {2, 4}, 4, "57"},
+      // 85.7: cut, not rounded.
+      {"six ED items", true, false, {1}, 6, "85"},
       {"true end, everything", true, true, {1, 2, 3, 4}, 7, "100"},
   };
   for (const auto& c : cases) {
@@ -55,6 +57,39 @@ TEST_F(GalleryTest, EntriesFollowTheSaveData) {
     EXPECT_EQ(TakesTaps(view->oButtonTrueEnd.get()), c.trueEnd);
     EXPECT_EQ(view->uilComplete->text, c.rate);
   }
+}
+
+// The tester's unlocks and resets show at once on the open gallery; once it has closed they
+// reach it no more.
+TEST_F(GalleryTest, TheOpenGalleryFollowsTheTestersOperationsUntilItCloses) {
+  const size_t followers = pp().ProgressChanged.size();
+  auto* view = OpenGallery();
+  ASSERT_NE(view, nullptr);
+  ASSERT_FALSE(TakesTaps(view->oButtonTrueEnd.get()));
+
+  pp().debugReleaseAfterStory();
+  EXPECT_EQ(view->uisTrueEnd->spriteName, "gallery_menu3");
+  EXPECT_TRUE(TakesTaps(view->oButtonTrueEnd.get()));
+  pp().debugReleaseProfile();
+  pp().debugGetProfile(3);
+  EXPECT_TRUE(view->oProfileOn->activeSelf());
+  EXPECT_TRUE(TakesTaps(view->oProfileIcon[2].get()));
+  EXPECT_FALSE(TakesTaps(view->oProfileIcon[0].get()));
+  pp().GalleryReset();
+  EXPECT_EQ(view->uisTrueEnd->spriteName, "gallery_menu3_rock");
+  EXPECT_FALSE(TakesTaps(view->oButtonTrueEnd.get()));
+  EXPECT_TRUE(view->oProfileOff->activeSelf());
+
+  engine::Ref<GameObject> held = view->gameObject();
+  ASSERT_TRUE(Tap(view->oButtonClose.get()));
+  RunFor(0.6);
+  ASSERT_FALSE(held);
+  EXPECT_EQ(pp().ProgressChanged.size(), followers);
+  world.events().Clear();
+  world.log().Clear();
+  pp().debugReleaseAfterStory();
+  EXPECT_TRUE(world.events().Of("gallery").empty());
+  EXPECT_TRUE(world.log().lines().empty());
 }
 
 TEST_F(GalleryTest, ARefreshedViewStillOpensOneStoryPerTap) {

@@ -112,4 +112,21 @@ TEST(StoryTables, EachBrokenRuleIsOneFinding) {
   }
 }
 
+// Each story's notes, which the outline prints beside its calls, name methods its player has.
+TEST(StoryTables, EachNoteNamesAMethodOfItsPlayer) {
+  engine::WorldConfig config;
+  config.headless = true;
+  engine::World world(config);
+  game::ContentSources sources{"", {}, {}, {}};
+  engine::GameObject* scratch = world.CreateObject("Stories");
+  scratch->SetActive(false);
+  game::AddGalleryStories(sources, *scratch);
+  ASSERT_EQ(sources.stories.size(), 2u);
+  for (const auto& [table, story] : sources.stories) {
+    EXPECT_FALSE(story.notes.empty()) << table;
+    for (const auto& note : story.notes)
+      EXPECT_NE(story.methods->Find(note.hook, engine::ArgKind::None), nullptr) << table << " " << note.hook;
+  }
+}
+
 }  // namespace

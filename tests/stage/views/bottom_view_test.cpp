@@ -193,11 +193,19 @@ TEST_F(ViewsTest, RemoveCharacterImageEmptiesOnlyActiveContainers) {
   EXPECT_EQ(window->childCount(), 1);
 }
 
-TEST_F(ViewsTest, SetButtonSkipShowsAndHidesTheSkipButton) {
-  view->SetButtonSkip(false);
-  EXPECT_FALSE(ui.buttonSkipConversation->activeSelf());
-  view->SetButtonSkip(true);
-  EXPECT_TRUE(ui.buttonSkipConversation->activeSelf());
+// What the player sees of the switch: a tap where the skip button stands skips only while the
+// button is shown.
+TEST_F(ViewsTest, SetButtonSkipDecidesWhetherATapThereSkips) {
+  ui.conversation->SetActive(true);
+  engine::Rect r = ui.buttonSkipConversation->GetComponent<engine::BoxCollider>()->worldRect();
+  const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  for (bool shown : {false, true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    stage->calls.clear();
+    view->SetButtonSkip(shown);
+    world.input().TapAt(centre);
+    EXPECT_EQ(stage->Count("skip"), shown ? 1 : 0);
+  }
 }
 
 // ---- item view
