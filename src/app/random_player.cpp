@@ -104,7 +104,8 @@ class Play {
     driver_ = std::make_unique<Driver>(*world_);
     Drain();
 
-    while (!result_.failed && world_->time() < options_.seconds && !driver_->stopped()) {
+    while (!result_.failed && world_->time() < options_.seconds && !driver_->stopped() &&
+           world_->realtime() < options_.seconds + kCoveredSeconds * 2) {
       Turn();
       echo.str("");
     }
@@ -124,10 +125,21 @@ class Play {
  private:
   // One look at the screen, one action and what it brought.
   void Turn() {
-    Execute("dump", false);
-    auto targets = Targets(screen_);
     reacted_ = false;
     taps_ = 0;
+    // A full-screen advert, or the app in the background, leaves nothing to tap: a phone's
+    // player waits it out.
+    if (covered()) {
+      if (coveredSince_ < 0) coveredSince_ = world_->realtime();
+      Execute("wait " + Number(random_.Range(0.3f, 2.f)), false);
+      if (reacted_) watch_.Reacted();
+      if (covered() && world_->realtime() - coveredSince_ >= kCoveredSeconds)
+        Fail("a full-screen advert or the app's pause has kept the game covered for " + Seconds(kCoveredSeconds));
+      return;
+    }
+    coveredSince_ = -1;
+    Execute("dump", false);
+    auto targets = Targets(screen_);
     Choose(targets);
     if (result_.failed) return;
     if (TweenInFlight(*world_)) reacted_ = true;
@@ -252,6 +264,14 @@ class Play {
       if ((ev == "tap" || ev == "swipe") && e.contains("why")) lastWhy_ = e.value("object", "") + ": " + e.value("why", "");
       if (((ev == "tap" || ev == "swipe") && !e.contains("why")) || ev == "row" || ev == "sound" || ev == "scene")
         reacted_ = true;
+      if (ev == "pause" || ev == "resume") appPaused_ = ev == "pause";
+      if (ev == "ad") {
+        std::string kind = e.value("kind", ""), state = e.value("state", "");
+        if (kind == "video" && state == "play") videoUp_ = true;
+        if (kind == "video" && (state == "AdClose" || state == "FailedPlaying")) videoUp_ = false;
+        if (kind == "inters" && state == "shown") intersUp_ = true;
+        if (kind == "inters" && (state == "closed" || state == "failed")) intersUp_ = false;
+      }
     }
   }
 
@@ -270,7 +290,12 @@ class Play {
   json screen_ = json::object();
   SoftLockWatch watch_;
   RandomPlayResult result_;
+  bool covered() const { return appPaused_ || videoUp_ || intersUp_; }
+  static constexpr double kCoveredSeconds = 60;
+  double coveredSince_ = -1;
+
   bool reacted_ = false;
+  bool appPaused_ = false, videoUp_ = false, intersUp_ = false;
   int taps_ = 0;
   std::string lastWhy_ = "(none)";
 };

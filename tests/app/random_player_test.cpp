@@ -17,6 +17,21 @@ using namespace app_test;
 
 const std::string kAssets = HOTSPRING_ASSETS_DIR;
 
+// Files in the temp folder, removed when the test ends.
+struct Scratch {
+  std::vector<std::string> paths;
+  std::string operator()(const std::string& name) {
+    paths.push_back(TempPath("player_" + name));
+    return paths.back();
+  }
+  ~Scratch() {
+    for (const auto& p : paths) {
+      fs::remove(p);
+      fs::remove(p + ".bak");
+    }
+  }
+};
+
 app::PlayStart Start(const std::string& name) {
   for (const auto& s : app::PlayStarts(kAssets))
     if (s.name == name) return s;
@@ -78,6 +93,7 @@ TEST(RandomPlayer, ScriptErrorsAndErrorLinesAreFailures) {
 // Every action goes through the driver as a script line: the script the play leaves behind plays
 // the same run again, event for event, and the same seed makes the same play.
 TEST(RandomPlayer, ItsScriptPlaysTheSameRunAgain) {
+  Scratch temp;
   for (const char* name : {"stage1", "stage7-true", "title-finished"}) {
     SCOPED_TRACE(name);
     app::PlayStart start = Start(name);
@@ -86,9 +102,9 @@ TEST(RandomPlayer, ItsScriptPlaysTheSameRunAgain) {
       o.seed = seed;
       o.seconds = 90;
       o.assets = kAssets;
-      o.script = TempPath(tag + ".txt");
+      o.script = temp(tag + ".txt");
       if (!start.save.empty()) {
-        o.save = TempPath(tag + ".save");
+        o.save = temp(tag + ".save");
         std::ofstream(o.save) << start.save;
       }
       std::ostringstream log;
@@ -114,7 +130,7 @@ TEST(RandomPlayer, ItsScriptPlaysTheSameRunAgain) {
     std::vector<std::string> args = {"--headless", "--seed", "5", "--assets", kAssets, "--script", "-", "--events", "-"};
     if (start.stage >= 0) args.insert(args.end(), {"--stage", std::to_string(start.stage)});
     if (!start.save.empty()) {
-      std::string save = TempPath(std::string(name) + "_replay.save");
+      std::string save = temp(std::string(name) + "_replay.save");
       std::ofstream(save) << start.save;
       args.insert(args.end(), {"--save", save});
     }
@@ -156,6 +172,7 @@ TEST(RandomPlayer, FindsWhatABrokenGameDoes) {
     std::string what;
     double after;  // the failure comes no earlier
   };
+  Scratch temp;
   bool logged = false;
   const std::vector<Case> cases = {
       {"input turned off for good", "stage2",
@@ -165,6 +182,12 @@ TEST(RandomPlayer, FindsWhatABrokenGameDoes) {
          logged = true;
        }), Kind::Failed, "[error] broken on purpose", 25},
       {"a crash", "stage4", BreakAt(15, [](engine::World&) { std::abort(); }), Kind::Crashed, "signal 6", 0},
+      // A full-screen video covers the game: the player waits, and a video that never closes is
+      // a game no player can go on with.
+      {"a video that never closes", "stage1", BreakAt(30, [shown = false](engine::World& w) mutable {
+         if (!shown) w.events().Emit("ad", {{"kind", "video"}, {"state", "play"}});
+         shown = true;
+       }), Kind::Failed, "covered for 60.0 s", 90},
       {"nothing broken", "stage4", {}, Kind::Passed, "", 0},
   };
   for (const auto& c : cases) {
@@ -173,7 +196,7 @@ TEST(RandomPlayer, FindsWhatABrokenGameDoes) {
     o.seed = 3;
     o.seconds = 120;
     o.assets = kAssets;
-    o.script = TempPath("broken_" + c.start + ".txt");
+    o.script = temp("broken_" + c.start + ".txt");
     o.prepare = c.prepare;
     auto outcome = app::PlayInChild(Start(c.start), o);
     EXPECT_EQ(outcome.kind, c.kind) << outcome.what;
@@ -193,6 +216,7 @@ TEST(RandomPlayer, FindsWhatABrokenGameDoes) {
 // Over a few plays the player does everything it is meant to: taps on widgets and on points,
 // double taps and swipes, pauses, the menu opened and closed, a skip.
 TEST(RandomPlayer, PlaysEveryKindOfAction) {
+  Scratch temp;
   std::string all;
   for (const char* name : {"stage1", "stage3", "title"})
     for (uint64_t seed = 1; seed <= 2; ++seed) {
@@ -200,7 +224,7 @@ TEST(RandomPlayer, PlaysEveryKindOfAction) {
       o.seed = seed;
       o.seconds = 240;
       o.assets = kAssets;
-      o.script = TempPath(std::string("kinds_") + name + ".txt");
+      o.script = temp(std::string("kinds_") + name + ".txt");
       app::PlayRandomly(Start(name), o);
       all += ReadFile(o.script);
     }
