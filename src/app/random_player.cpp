@@ -123,6 +123,10 @@ class Play {
   }
 
  private:
+  static constexpr double kCoveredSeconds = 60;
+
+  bool covered() const { return appPaused_ || videoUp_ || intersUp_; }
+
   // One look at the screen, one action and what it brought.
   void Turn() {
     reacted_ = false;
@@ -290,10 +294,7 @@ class Play {
   json screen_ = json::object();
   SoftLockWatch watch_;
   RandomPlayResult result_;
-  bool covered() const { return appPaused_ || videoUp_ || intersUp_; }
-  static constexpr double kCoveredSeconds = 60;
   double coveredSince_ = -1;
-
   bool reacted_ = false;
   bool appPaused_ = false, videoUp_ = false, intersUp_ = false;
   int taps_ = 0;
