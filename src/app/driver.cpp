@@ -34,7 +34,7 @@ const char* const kUsage =
     "[--scene NAME | --test-stage | --stage N] [--script FILE|-] [--events FILE|-] [--ads-server URL]\n"
     "       hotspring --check-content [--assets DIR]\n"
     "       hotspring --outline TABLE [--assets DIR]\n"
-    "       hotspring --walkthrough FILE [--assets DIR] [--test-stage]";
+    "       hotspring --walkthrough FILE [--seed N] [--assets DIR] [--test-stage]";
 
 namespace {
 
@@ -100,6 +100,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& options, std::stri
         error = "--seed needs a whole number >= 0, not " + seed;
         return false;
       }
+      options.seedGiven = true;
     }
     if (value == &stage && !ParseStage(stage, options.stage)) {
       error = "--stage needs a stage number from 0 to 7, not " + stage;

@@ -21,12 +21,13 @@ namespace app {
 //           [--ads-server URL]
 // hotspring --check-content [--assets DIR]
 // hotspring --outline TABLE [--assets DIR]
-// hotspring --walkthrough FILE [--assets DIR] [--test-stage]
+// hotspring --walkthrough FILE [--seed N] [--assets DIR] [--test-stage]
 struct Options {
   bool headless = false;
   std::string assets;   // empty: the engine's default assets folder
   std::string save;     // empty: the save file in the user's data folder
   uint64_t seed = 1;
+  bool seedGiven = false;  // --seed was on the command line (a walkthrough's own seed gives way)
   std::string scene;    // empty: the game's start-up scene
   bool testStage = false;  // play the stage engine's test stage (assets: tests/stage/assets)
   int stage = -1;          // 0..7: start as the stage select does, on that stage

@@ -146,10 +146,16 @@ void ScanEvents(const std::string& events, std::vector<std::string>& failures,
   }
 }
 
+// A stage hook that finds its room or object missing goes on without that part and says so in a
+// warning: the play looks fine and is not.
+constexpr std::string_view kSkippedPart = "that part is skipped";
+
 void ScanLog(const std::string& debugLog, std::vector<std::string>& failures) {
   std::istringstream log(debugLog);
-  for (std::string line; std::getline(log, line);)
-    if (line.rfind("[error]", 0) == 0) failures.push_back("debug log: " + line);
+  for (std::string line; std::getline(log, line);) {
+    bool skipped = line.rfind("[warning]", 0) == 0 && line.find(kSkippedPart) != std::string::npos;
+    if (line.rfind("[error]", 0) == 0 || skipped) failures.push_back("debug log: " + line);
+  }
 }
 
 }  // namespace
@@ -234,11 +240,15 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
     return 2;
   }
 
-  // The run writes its progress into a copy, so the shipped save stays as it is.
+  // The run writes its progress into a copy, so the shipped save stays as it is. The store keeps
+  // its previous file beside it and loads that when the file is missing: both go before and after,
+  // or the next run in this process would start where this one left off.
   fs::path save = fs::temp_directory_path() /
                   ("hotspring_walkthrough_" + std::to_string(::getpid()) + "_" + fs::path(file).stem().string() + ".json");
+  fs::path backup = save.string() + ".bak";
   std::error_code ec;
   fs::remove(save, ec);
+  fs::remove(backup, ec);
   if (!header.save.empty()) {
     fs::path from = fs::path(file).parent_path() / header.save;
     if (!fs::copy_file(from, save, fs::copy_options::overwrite_existing, ec)) {
@@ -247,7 +257,11 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
     }
   }
 
-  std::vector<std::string> args = {"--headless", "--seed", std::to_string(header.seed), "--save", save.string(),
+  // Another seed meets other random draws (monsters, the game-over panel's form): a walkthrough
+  // written as a player plays holds under any.
+  const uint64_t seed = options.seedGiven ? options.seed : header.seed;
+  const std::string shown = options.seedGiven ? file + " with seed " + std::to_string(seed) : file;
+  std::vector<std::string> args = {"--headless", "--seed", std::to_string(seed), "--save", save.string(),
                                    "--script", file, "--events", "-"};
   if (options.testStage) {
     args.push_back("--test-stage");
@@ -261,6 +275,7 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
   std::string saveText;
   ReadFile(save, saveText);
   fs::remove(save, ec);
+  fs::remove(backup, ec);
   if (code != 0) {
     err << debugLog.str();
     return 2;
@@ -270,14 +285,14 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
   auto failures = clears ? CheckWalkthroughRun(stage, events.str(), debugLog.str(), saveText)
                          : CheckWalkthroughEnd(header.end, events.str(), debugLog.str());
   for (auto& f : CheckWalkthroughExpectations(header, events.str(), saveText)) failures.push_back(std::move(f));
-  for (const auto& f : failures) out << file << ": " << f << '\n';
+  for (const auto& f : failures) out << shown << ": " << f << '\n';
   if (failures.empty()) {
     if (clears) {
-      out << file << ": stage " << stage << " cleared\n";
+      out << shown << ": stage " << stage << " cleared\n";
     } else if (byEvent) {
-      out << file << ": ended on " << header.end << '\n';
+      out << shown << ": ended on " << header.end << '\n';
     } else {
-      out << file << ": passed\n";
+      out << shown << ": passed\n";
     }
   }
   return failures.empty() ? 0 : 1;

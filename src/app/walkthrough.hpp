@@ -45,8 +45,8 @@ std::vector<std::string> CheckWalkthroughEnd(const std::string& endEvent, const 
 std::vector<std::string> CheckWalkthroughExpectations(const WalkthroughHeader& header, const std::string& events,
                                                       const std::string& saveText);
 
-// hotspring --walkthrough FILE: plays it headless with its seed on a copy of its save (or an empty
-// one), on its stage, from the start-up scene when it names none (or on the test stage with
+// hotspring --walkthrough FILE: plays it headless with its seed (or --seed N) on a copy of its save
+// (or an empty one), on its stage, from the start-up scene when it names none (or on the test stage with
 // --test-stage), then checks the run. Exit 0 when every check holds, 1 with one line per failure on
 // out, 2 when it cannot be played.
 int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err);

@@ -4,15 +4,24 @@
 
 namespace engine {
 
-void SeededRandom::Seed(uint64_t seed) { state_ = seed * 0x9E3779B97F4A7C15ull + 1; }
+namespace {
 
-// splitmix64: small, fast and the same everywhere.
-uint64_t SeededRandom::Next() {
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+
+uint64_t Mix(uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
+
+}  // namespace
+
+// The stream walks its state by the golden step, so a state taken straight from the seed would
+// make seed s + 1 the stream of seed s one draw on. Mixed once, each seed starts somewhere of its own.
+void SeededRandom::Seed(uint64_t seed) { state_ = Mix(seed + kGolden); }
+
+// splitmix64: small, fast and the same everywhere.
+uint64_t SeededRandom::Next() { return Mix(state_ += kGolden); }
 
 int SeededRandom::Range(int lo, int hi) {
   ++draws_;

@@ -117,9 +117,9 @@ TEST(ServicesDriver, TheWatchedVideoAfterAGameOverRestoresTheGaugeOnce) {
   const std::string watch = "tap UI Root/Middle/GameOver(Clone)/Ads/Button_Watch\n";
   std::string script = WalkUntilGameOver() + watch + "wait 1.5\npause\nresume\n" + watch + "wait 5\n" +
                        "pause\nresume\nwait 2\n";
-  // Seed 1 draws the advert form at the game over.
+  // Seed 2 draws the advert form at the game over.
   fs::path assets = TestStageAssetsWithAdverts();
-  auto r = RunDriver({"--headless", "--test-stage", "--assets", assets.string(), "--seed", "1",
+  auto r = RunDriver({"--headless", "--test-stage", "--assets", assets.string(), "--seed", "2",
                       "--script", "-"},
                      script);
   ASSERT_EQ(r.code, 0) << r.err;

@@ -132,6 +132,10 @@ TEST(WalkthroughHeader, ARunThatClearsNoStageNamesItsEndEvent) {
       {ended + R"({"ev":"script","error":"no object named Icon_9","frame":3,"line":4,"t":0})" "\n", "",
        "script line 4: no object named Icon_9"},
       {ended, "[error] no story player\n", "debug log: [error] no story player"},
+      // A hook that went on without its room played a part of the story short.
+      {ended, "[warning] Stage7.SetupRoomEnd: the room bg29 is not there; that part is skipped\n",
+       "debug log: [warning] Stage7.SetupRoomEnd: the room bg29 is not there; that part is skipped"},
+      {ended, "[info] that part is skipped\n", ""},
   };
   for (const auto& r : runs) {
     auto failures = app::CheckWalkthroughEnd("review_request", r.events, r.log);
@@ -158,6 +162,8 @@ TEST(WalkthroughCheck, EachMissingProofIsOneFailure) {
       {2, clear + R"({"ev":"script","error":"no object named Kettle","frame":3,"line":4,"t":0})" "\n", "", saved,
        "script line 4: no object named Kettle"},
       {2, clear, "[warning] slow\n[error] no room tagged bg05\n", saved, "debug log: [error] no room tagged bg05"},
+      {2, clear, "[warning] Stage2.SetupRoomNight: the room bg05 is not there; that part is skipped\n", saved,
+       "that part is skipped"},
       {3, R"({"ev":"stage_clear","frame":9,"stage":3,"t":1})" "\n", "", saved, "does not record stage 3"},
       {2, clear, "", "", "does not record stage 2"},
       // The last stage opens nothing after it, so its save stays as it was.
@@ -182,6 +188,62 @@ TEST(WalkthroughRun, PlaysFromACopyOfItsSaveToTheClear) {
   EXPECT_EQ(r.code, 0) << r.events << r.err;
   EXPECT_NE(r.events.find("stage1.txt: stage 1 cleared"), std::string::npos) << r.events;
   EXPECT_EQ(ReadFile(save), before);  // the shipped save is only read
+}
+
+// Files in the temp folder that this process's walkthrough runs left there.
+std::vector<std::string> LeftInTemp() {
+  std::vector<std::string> left;
+  std::string prefix = "hotspring_walkthrough_" + std::to_string(::getpid()) + "_";
+  for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+    if (e.path().filename().string().rfind(prefix, 0) == 0) left.push_back(e.path().filename().string());
+  return left;
+}
+
+// Each run starts from its own first line's save, however many runs came before it in the
+// process (a benchmark repeats them) and whatever an earlier, killed run left behind.
+TEST(WalkthroughRun, EveryRunStartsFreshAndLeavesNothingBehind) {
+  const std::vector<std::string> args = {"--walkthrough", Fixture() + "/fresh/stage1.txt", "--test-stage", "--assets",
+                                         Fixture()};
+  for (int run = 0; run < 3; ++run) {
+    auto r = RunDriver(args);
+    EXPECT_EQ(r.code, 0) << "run " << run << ": " << r.events << r.err;
+    EXPECT_EQ(LeftInTemp(), std::vector<std::string>{}) << "run " << run;
+  }
+  // The store falls back on its previous file when the file itself is missing.
+  fs::path stale = fs::temp_directory_path() / ("hotspring_walkthrough_" + std::to_string(::getpid()) + "_stage1.json.bak");
+  {
+    std::ofstream out(stale);
+    out << R"({"version": 1, "values": {"User.Stage_Clear": {"string": "1:1:1:1:1:1:1:0"}}})";
+  }
+  auto r = RunDriver(args);
+  EXPECT_EQ(r.code, 0) << r.events << r.err;
+  EXPECT_EQ(LeftInTemp(), std::vector<std::string>{});
+  fs::remove(stale);
+}
+
+// --seed plays the walkthrough under another seed than its first line's, and says so: forty room
+// changes on the test stage meet a monster under seeds 1 and 7, none under seed 2.
+TEST(WalkthroughRun, ASeedOnTheCommandLineReplacesTheFirstLines) {
+  const std::string file = Fixture() + "/monster/stage1.txt";
+  const std::string assets = std::string(HOTSPRING_ASSETS_DIR) + "/../tests/stage/assets";
+  struct Case {
+    std::vector<std::string> seed;  // none: the first line's
+    int code;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, "stage1.txt: ended on notice"},
+      {{"--seed", "2"}, 1, "stage1.txt with seed 2: no notice event"},
+      {{"--seed", "7"}, 0, "stage1.txt with seed 7: ended on notice"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--walkthrough", file, "--test-stage", "--assets", assets};
+    args.insert(args.end(), c.seed.begin(), c.seed.end());
+    auto r = RunDriver(args);
+    EXPECT_EQ(r.code, c.code) << c.line << ": " << r.events << r.err;
+    EXPECT_NE(r.events.find(c.line), std::string::npos) << r.events;
+  }
+  EXPECT_EQ(RunDriver({"--walkthrough", file, "--seed", "-1"}).code, 2);
 }
 
 TEST(WalkthroughRun, ARunThatDoesNotClearFailsWithOneLineEach) {
