@@ -394,7 +394,8 @@ void StageBase::viewMovieAdDoneH() {
     if (auto* icon = bar->tsIcon.get()) icon->duration = 0.5f;
   if (auto* red = uitEffectRed.get()) world().Destroy(red->gameObject());
   uitEffectRed.reset();
-  if (isNavigationShowH()) ShowNavigationBarH(obj);
+  // An open conversation or notice keeps the window; its own end brings the bar back.
+  if (isNavigationShowH() && !conversationOpen()) ShowNavigationBarH(obj);
   bDamageAttention = false;
   if (auto* popup = world().Find("Recover(Clone)"))
     if (auto* tween = popup->GetComponent<TweenAlpha>()) tween->SetEnabled(true);
@@ -420,7 +421,7 @@ void StageBase::viewMovieAdDone() {
     if (auto* icon = bar->tsIcon.get()) icon->duration = 0.5f;
   if (auto* red = uitEffectRed.get()) world().Destroy(red->gameObject());
   uitEffectRed.reset();
-  if (isNavigationShow()) ShowNavigationBar();
+  if (isNavigationShow() && !conversationOpen()) ShowNavigationBar();
   bDamageAttention = false;
   Wait(2.0f, [this] { DelRecoverPopUp(); });
 }

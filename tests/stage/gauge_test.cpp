@@ -379,6 +379,29 @@ TEST_F(GaugeTest, RecoveryDuringTheWarningFromTheHiddenButtonRearmsTheWarning) {
   EXPECT_EQ(Names("notice", "index"), (std::vector<std::string>{"62", "62"}));
 }
 
+// A notice opened while the please-wait runs, then the video: the recovery does not swap the
+// window for the navigation bar under the open notice, which would leave input off for good.
+TEST_F(GaugeTest, ARecoveryEndingUnderAnOpenNoticeLeavesItToItsOwnEnd) {
+  Ready();
+  world.events().Clear();
+  adButton()->SetActive(true);
+  Tap(adButton());
+  RunFor(2.95);
+  stage()->ShowNoticeAtIndex("70");
+  RunFor(0.1);
+  ASSERT_EQ(video->plays, 1);
+  RunFor(video->delay + 0.1);
+  ASSERT_EQ(Count("recover"), 1);
+  EXPECT_TRUE(bottom()->goConversation->activeSelf());
+  EXPECT_FALSE(bottom()->goNavigation->activeSelf());
+  Advance();
+  Advance();
+  EXPECT_EQ(Names("end", "call"), std::vector<std::string>{"ShowAndClose"});
+  RunFor(1.5);
+  EXPECT_TRUE(world.input().enabled());
+  EXPECT_TRUE(bottom()->goNavigation->activeSelf());
+}
+
 TEST_F(GaugeTest, TheReportReachesTheStageThatIsLiveWhenItArrives) {
   Ready();
   engine::Ref<TestStage> first = stage();
