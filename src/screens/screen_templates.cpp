@@ -41,6 +41,8 @@ void BuildStartAnimationView(GameObject& root) {
   root.AddComponent<engine::Widget>()->depth = 200;
   // Black until the stage has been named, then it fades and the title goes with it.
   Sprite* bg = AddSprite(root, "Sprite_Background", "stagetitle_bg", 200, kScreenW, kScreenH);
+  // It takes taps while it stands: the room behind it is not set up until the title has gone.
+  bg->gameObject()->AddComponent<engine::BoxCollider>();
   auto* bgFade = AddDisabledTween<engine::TweenAlpha>(bg->gameObject(), 1.0f, 2.0f);
   bgFade->from = 1;
   bgFade->to = 0;

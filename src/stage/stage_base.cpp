@@ -155,10 +155,14 @@ bool StageBase::SetupStartScence() {
     // Kept by the title view: it runs only while the stage is there.
     auto finished = Guarded([this, viewRef, row] {
       PlayBGM("bgm_main");
-      if (auto* v = viewRef.get()) world().Destroy(v);
       // A zero-delay call: after the title's callback has returned, never inside it. The start
       // row's "Parameter" plays no part.
       CallCell(*row, "CallFunc", "");
+      // The title goes in the next frame's routine step, just before that call: until the start
+      // hook has set the room up, the title's black screen takes the taps.
+      Wait(0.0f, [viewRef] {
+        if (auto* v = viewRef.get()) v->world().Destroy(v);
+      });
     });
     auto* v = viewRef.get();
     auto* title = v ? v->GetComponent<StartAnimationController>() : nullptr;

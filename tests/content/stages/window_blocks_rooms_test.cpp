@@ -192,6 +192,37 @@ TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapWhileTheWindowIsUpAndTheOpenTalkEnd
   EXPECT_TRUE(faults.str().empty()) << Head(faults.str());
 }
 
+// The stage-start title stands over a room that its stage has not set up yet: every part of the
+// room a tap would reach once the title has gone is tapped through the title, from its first
+// frames to its last, and none takes the tap, so nothing opens before the start's own hook.
+TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapThroughTheStartTitle) {
+  size_t tapped = 0;
+  for (int n = 0; n <= 7; ++n) {
+    LoadScene(n);
+    RunFor(0.6);
+    world.events().Clear();
+    // The title's parts are laid over the room: the room's own parts stand under them.
+    std::vector<engine::Vec2> points;
+    world.ForEachObject([&](GameObject& o) {
+      if (Under(&o, holder()->goTextureBG->gameObject()) && o.GetComponent<engine::BoxCollider>())
+        points.push_back(Centre(o));
+    }, false);
+    tapped += points.size();
+    // Every frame of the title's course, up to the frame that takes it away.
+    for (int frame = 0; frame < 200 && world.Find("StartAnimation(Clone)"); ++frame) {
+      for (const auto& point : points) world.input().TapAt(point);
+      world.Step();
+    }
+    EXPECT_EQ(world.Find("StartAnimation(Clone)"), nullptr) << "stage " << n;
+    std::vector<std::string> taken;
+    for (const auto& path : RoomTaps())
+      if (path.find("/StartAnimation(Clone)/") == std::string::npos) taken.push_back(path);
+    EXPECT_EQ(taken, std::vector<std::string>{}) << "stage " << n;
+    EXPECT_EQ(Names("notice", "index"), std::vector<std::string>{}) << "stage " << n;
+  }
+  EXPECT_GT(tapped, 0u);  // the start rooms have parts to tap at all
+}
+
 // What sits above the blocker works as before while a conversation is open: the header's menu
 // button, a slot of the item bar, and the window's own next button.
 TEST_F(WindowBlocksRoomsTest, TheHeaderTheItemBarAndTheWindowStillTakeTaps) {
