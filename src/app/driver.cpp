@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "app/screen_dump.hpp"
 #include "app/services.hpp"
 #include "app/walkthrough.hpp"
 #include "content/checker.hpp"
@@ -261,21 +262,7 @@ void Driver::PlayerTap(const ScriptCommand& cmd, bool twice) {
 
 void Driver::TapPoint(engine::Vec2 point) { world_.input().TapAt(point); }
 
-void Driver::Dump() {
-  auto& input = world_.input();
-  auto widgets = nlohmann::json::array();
-  for (const auto& item : engine::BuildDrawList(world_)) {
-    auto entry = engine::ToJson(item);
-    engine::Rect s = WorldToScreen(item.rect);
-    entry["rect"] = {s.x, s.y, s.w, s.h};
-    // Whether a tap at the widget's centre reaches its own object, whatever covers it.
-    auto* widget = item.widget.get();
-    engine::Vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
-    entry["tapHere"] = widget && input.HitTest(centre) == widget->gameObject();
-    widgets.push_back(std::move(entry));
-  }
-  world_.events().Emit("screen", {{"widgets", std::move(widgets)}});
-}
+void Driver::Dump() { world_.events().Emit("screen", ScreenDump(world_)); }
 
 // ---- the program
 

@@ -31,8 +31,9 @@ GameObject* AddButton(GameObject* parent, const std::string& name, int depth, fl
   return s->gameObject();
 }
 
-// Where the conversation window sits: the bottom of the 640x1136 screen.
-constexpr float kWindowY = -410;
+// Where the conversation window sits: low on the 640x1136 screen, its next button included, but
+// clear of the bottom 100 pixels, where the advert banner shows.
+constexpr float kWindowY = -330;
 
 // Body, eyes and face of a picture; the eyes blink through the frames of the current atlas.
 template <class Picture>
