@@ -1,6 +1,7 @@
 #include "app/driver.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <chrono>
 #include <thread>
 #include <fstream>
@@ -279,11 +280,19 @@ bool ReadAll(const std::string& path, std::istream& in, std::string& text) {
   return !file.bad();
 }
 
-int CheckContentCommand(const Options& options, std::ostream& out) {
+int CheckContentCommand(const Options& options, std::ostream& out, std::ostream& err) {
   engine::WorldConfig config;
   config.assetsRoot = options.assets;
   config.headless = true;
   engine::World world(config);
+  // Without the tables there is nothing to prove, and every name the scripts open would dangle.
+  std::filesystem::path root = world.resources().root();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root / "CsvJP", ec)) {
+    err << "hotspring: no tables to check: " << root.string()
+        << (std::filesystem::is_directory(root, ec) ? " has no CsvJP folder" : " is not a folder") << '\n';
+    return 2;
+  }
   RegisterScenes(world);
   game::ContentSources sources{world.resources().root(), game::OpenedIndices(), game::TablesNotYetWritten(), {}};
   // The gallery's story players, built where nothing starts them.
@@ -293,6 +302,8 @@ int CheckContentCommand(const Options& options, std::ostream& out) {
   auto report = game::CheckContent(world, sources);
   for (const auto& line : report.notes) out << line << '\n';
   for (const auto& line : report.findings) out << line << '\n';
+  if (report.findings.empty())
+    out << "checked " << report.tables << " tables, " << report.rows << " rows: clean\n";
   return report.findings.empty() ? 0 : 1;
 }
 
@@ -306,7 +317,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     err << "hotspring: " << error << '\n' << kUsage << '\n';
     return 2;
   }
-  if (options.checkContent) return CheckContentCommand(options, out);
+  if (options.checkContent) return CheckContentCommand(options, out, err);
   if (!options.walkthrough.empty()) return RunWalkthrough(options, out, err);
   if (!options.headless) {
     if (!window) {
@@ -335,7 +346,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   }
 
   std::ofstream eventsFile;
-  std::ostream* events = &out;
+  // Headless, the event log is the run's output; in the window only a player who asks for it
+  // gets it, or their terminal fills with a line every banner rotation.
+  std::ostream* events = options.headless || !options.events.empty() ? &out : nullptr;
   if (!options.events.empty() && options.events != "-") {
     eventsFile.open(options.events, std::ios::binary | std::ios::trunc);
     if (!eventsFile) {
@@ -365,10 +378,10 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   // Whatever ended the run (the script, "quit", the platform, a closed window), what the game
   // left unsaved is written before the world goes.
   world->prefs().SavePending();
-  events->flush();
+  if (events) events->flush();
   // The world still writes while it goes (destroy hooks may log).
   world.reset();
-  events->flush();
+  if (events) events->flush();
   return code;
 }
 
