@@ -2,11 +2,7 @@
 // content checker's answer, where the event log goes, and a window that needs a display.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,6 +10,7 @@
 #include <string>
 
 #include "app/run_driver.hpp"
+#include "app/shell.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 
@@ -21,21 +18,6 @@ namespace {
 
 using namespace app_test;
 
-// The output and exit code of a shell command.
-struct Shell {
-  int code = -1;
-  std::string out;
-};
-Shell RunShell(const std::string& cmd) {
-  Shell r;
-  FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), n);
-  int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 // What scripts/play runs headless: the title is on screen, its buttons named and reachable, with
 // the advert strip the title shows listed as the banner of slot 1.
