@@ -21,6 +21,7 @@ Screen ReadScreen(engine::World& world) {
   auto& input = world.input();
   screen.input = input.enabled();
   auto list = engine::BuildDrawList(world);
+  auto names = engine::NameBands(list);
   screen.widgets.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     ShownWidget shown;
@@ -31,8 +32,7 @@ Screen ReadScreen(engine::World& world) {
     engine::Vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
     shown.tapHere = item.taps && widget && input.HitTest(centre) == widget->gameObject();
     shown.look = engine::StandInOf(item);
-    engine::Rect band;
-    if (!shown.look.name.empty() && engine::NameBand(list, i, band)) shown.name = shown.look.name;
+    if (names[i]) shown.name = shown.look.name;
     shown.item = item;
     screen.widgets.push_back(std::move(shown));
   }

@@ -19,6 +19,10 @@ constexpr Color kTextureColor{150 / 255.f, 105 / 255.f, 65 / 255.f, 1};
 // (the door to tap, behind a veil of fog or a room's overlay) cannot be seen.
 constexpr float kPictureOpacity = 0.45f;
 constexpr float kBlankOpacity = 0.2f;
+// A picture over the whole screen that takes taps is a view's blocker: nothing under it can be
+// tapped, so it may hide the screen it covers (a menu over the title, the clear screen over the
+// room) rather than mix the two.
+constexpr float kBlockerOpacity = 0.9f;
 
 // The pictures that are plain colours, and those colours.
 struct SolidPicture {
@@ -81,7 +85,8 @@ StandIn StandInOf(const DrawItem& item) {
   }
   s.look = StandIn::Look::Picture;
   const Color& base = item.kind == "sprite" ? kSpriteColor : kTextureColor;
-  s.fill = Tinted(base, tint, item.alpha * kPictureOpacity);
+  bool blocker = item.taps && CoversScreen(item.rect);
+  s.fill = Tinted(base, tint, item.alpha * (blocker ? kBlockerOpacity : kPictureOpacity));
   s.outline = Tinted(Lerp(base, Color{1, 1, 1, 1}, 0.45f), tint, item.alpha * 0.9f);
   // A texture is named by its path ("BG/bg04"); its file name says enough.
   auto slash = item.content.rfind('/');
@@ -100,17 +105,27 @@ const char* LookName(StandIn::Look look) {
   return "none";
 }
 
-bool NameBand(const std::vector<DrawItem>& list, size_t index, Rect& band) {
-  if (index >= list.size()) return false;
-  const Rect& r = list[index].rect;
-  if (r.h < kMinNameSize + 2 || r.w < kMinNameSize * 2) return false;
-  float h = std::min(r.h, kNameSize + 4.f);
-  band = {r.x, r.y + (r.h - h) / 2, r.w, h};
+std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list) {
+  std::vector<std::optional<Rect>> bands(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
-    if (i == index || list[i].kind != "label" || list[i].content.empty()) continue;
-    if (Crosses(list[i].rect, band)) return false;
+    StandIn look = StandInOf(list[i]);
+    const Rect& r = list[i].rect;
+    if (look.name.empty() || r.h < kMinNameSize + 2 || r.w < kMinNameSize * 2) continue;
+    // About as wide as the font sets it: Latin letters and digits take a little over half an em.
+    float em = 0;
+    for (unsigned char c : look.name)
+      if ((c & 0xC0) != 0x80) em += c < 0x80 ? 0.6f : 1.0f;
+    float w = std::min(r.w, em * kNameSize + 8), h = std::min(r.h, kNameSize + 4.f);
+    bands[i] = Rect{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
   }
-  return true;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!bands[i]) continue;
+    for (size_t j = i + 1; j < list.size() && bands[i]; ++j) {
+      bool label = list[j].kind == "label" && !list[j].content.empty() && Crosses(list[j].rect, *bands[i]);
+      if (label || (bands[j] && Crosses(*bands[j], *bands[i]))) bands[i].reset();
+    }
+  }
+  return bands;
 }
 
 float RelativeLuminance(const Color& c) {

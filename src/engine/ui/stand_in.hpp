@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,12 @@ inline bool Hides(const StandIn& s) {
 // Point sizes of a stand-in's name: as large as its box allows, and never too small to read.
 inline constexpr int kNameSize = 20;
 inline constexpr int kMinNameSize = 12;
-// Where the name of the item at `index` goes: a band across the middle of its box, one name line
-// tall (world units, like the draw list). It is dropped (false) when the box is too low for the
-// smallest name, or when a label with text in the list crosses the band: the label tells what
-// the box is, and the name would print over it.
-bool NameBand(const std::vector<DrawItem>& list, size_t index, Rect& band);
+// Where each item's name goes (world units, like the draw list): a box across the middle of its
+// picture as wide as the name at kNameSize, one line tall; none (nullopt) for an item without a
+// name, for a box too small for the smallest name, and where something drawn above speaks for the
+// picture: a label with text crossing the name (the strip's label, the text on a window), or the
+// name of a picture stacked over it.
+std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list);
 
 // WCAG relative luminance and contrast ratio (1 to 21) of opaque colours.
 float RelativeLuminance(const Color& c);

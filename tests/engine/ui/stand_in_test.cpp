@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/draw_list.hpp"
+#include "engine/ui/input.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
@@ -55,10 +56,13 @@ class StandInTest : public ::testing::Test {
   }
 };
 
-// How each kind of widget is drawn, and that no stand-in, whatever its size, hides what is under it.
+// How each kind of widget is drawn, and that no stand-in, whatever its size, hides what is under it,
+// but for a view's blocker, under which nothing can be tapped.
 TEST_F(StandInTest, PicturesAndBlankTexturesAreSeeThroughAndPlainColoursSolid) {
   Picture("door", 200, 400);
   Picture("room_backdrop", 640, 1136);
+  Picture("view_blocker", 640, 1136)->gameObject()->AddComponent<engine::BoxCollider>();
+  Picture("door_button", 200, 400)->gameObject()->AddComponent<engine::BoxCollider>();
   Texture("room", "BG/bg04", 640, 1136);
   Texture("fog", "", 1200, 600);  // no picture
   Texture("fade", "", 640, 1136);
@@ -76,6 +80,8 @@ TEST_F(StandInTest, PicturesAndBlankTexturesAreSeeThroughAndPlainColoursSolid) {
   const Case cases[] = {
       {"door", Look::Picture, false, "door"},
       {"room_backdrop", Look::Picture, false, "room_backdrop"},
+      {"view_blocker", Look::Picture, true, "view_blocker"},
+      {"door_button", Look::Picture, false, "door_button"},
       {"room", Look::Picture, false, "bg04"},
       {"fog", Look::Blank, false, ""},
       {"fade", Look::Blank, false, ""},
@@ -108,33 +114,44 @@ TEST_F(StandInTest, AStandInFadesAndTintsWithItsWidget) {
   EXPECT_FLOAT_EQ(half.fill.r, full.fill.r * 0.5f);
 }
 
-// A stand-in's name goes across its middle unless a label there tells what it is, or the box is
-// too small to hold a readable name.
-TEST_F(StandInTest, ANameIsWrittenWhereNoLabelSpeaksForTheBox) {
-  Picture("banner_Nend", 640, 100, 0, -518);
+// A stand-in's name goes across its middle unless something drawn above it there speaks for it (a
+// label with text, the name of a picture stacked on it), or the box is too small to hold a
+// readable name.
+TEST_F(StandInTest, ANameIsWrittenWhereNothingAboveSpeaksForTheBox) {
+  Picture("banner_Nend", 640, 100, 0, -518, 0);
   Text("advert", "広告 Nend 320x50", 640, 100, 0, -518);
-  Picture("text_window", 610, 250, 0, -330);
-  Text("typing", "うわ、広い……。", 550, 170, 0, -335);
+  Picture("text_window", 610, 250, 0, -330, 0);
+  Text("typing", "うわ、広い……。", 550, 150, 0, -325);
+  Picture("Button_Next", 100, 56, 240, -426, 6);  // over the window, beside its text
   Picture("title_start", 240, 80, 0, -120);
-  Text("elsewhere", "一", 100, 30, 0, -85);  // touches the button's box but not its middle
+  Text("elsewhere", "一", 100, 30, 0, -85);  // over the button's box but not its middle
   Picture("tiny", 20, 10, 200, 200);
   Picture("empty_label_over", 240, 80, 0, 300);
   Text("empty", "", 240, 80, 0, 300);
+  Picture("gauge_back", 400, 24, 0, 400, 1);  // the gauge's three layers, one over the other
+  Picture("gauge_fore", 400, 24, 0, 400, 2);
+  Picture("over_text", 300, 80, -100, 100, 9);  // drawn over a label: the label does not speak for it
+  Text("under", "下の字", 300, 80, -100, 100);
   auto list = engine::BuildDrawList(world);
+  auto bands = engine::NameBands(list);
   auto named = [&](const std::string& name) {
     for (size_t i = 0; i < list.size(); ++i)
-      if (list[i].path == "UI Root/" + name) {
-        engine::Rect band;
-        return engine::NameBand(list, i, band);
-      }
+      if (list[i].path == "UI Root/" + name) return bands[i].has_value();
     ADD_FAILURE() << name;
     return false;
   };
-  EXPECT_FALSE(named("banner_Nend"));
-  EXPECT_FALSE(named("text_window"));
-  EXPECT_TRUE(named("title_start"));
-  EXPECT_FALSE(named("tiny"));
-  EXPECT_TRUE(named("empty_label_over"));
+  struct Case {
+    const char* picture;
+    bool named;
+  };
+  const Case cases[] = {
+      {"banner_Nend", false}, {"text_window", false}, {"Button_Next", true}, {"title_start", true},
+      {"tiny", false},        {"empty_label_over", true}, {"gauge_back", false}, {"gauge_fore", true},
+      {"over_text", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(named(c.picture), c.named) << c.picture;
+  // Labels and bare widgets have no name.
+  EXPECT_FALSE(named("advert"));
 }
 
 }  // namespace

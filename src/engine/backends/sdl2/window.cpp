@@ -299,17 +299,17 @@ void DrawLabel(SDL_Renderer* renderer, TextCache& text, const Label& label, cons
   Blit(renderer, t, style, r.x + (r.w - t.w) / 2, r.y + (r.h - t.h) / 2, true, alpha);
 }
 
-// A picture's name across the middle of its stand-in, as large as fits, outlined so that it reads
-// on any colour.
-void DrawName(SDL_Renderer* renderer, TextCache& text, const std::string& name, const SDL_FRect& band, Uint8 alpha) {
-  int size = std::min(kNameSize, static_cast<int>(band.h) - 2);
-  while (size > kMinNameSize && text.Width(name, size) + 8 > band.w) --size;
-  if (size < kMinNameSize || text.Width(name, size) + 8 > band.w) return;
+// A picture's name across the middle of its stand-in, as large as fits in its box, outlined so
+// that it reads on any colour.
+void DrawName(SDL_Renderer* renderer, TextCache& text, const std::string& name, const SDL_FRect& box, Uint8 alpha) {
+  int size = std::min(kNameSize, static_cast<int>(box.h) - 2);
+  while (size > kMinNameSize && text.Width(name, size) + 8 > box.w) --size;
+  if (size < kMinNameSize || text.Width(name, size) + 8 > box.w) return;
   TextStyle style;
   style.size = size;
   style.effect = LabelEffect::Outline;
   const auto& t = text.Get(renderer, name, style);
-  Blit(renderer, t, style, band.x + (band.w - t.w) / 2, band.y + (band.h - t.h) / 2, true, alpha);
+  Blit(renderer, t, style, box.x + (box.w - t.w) / 2, box.y + (box.h - t.h) / 2, true, alpha);
 }
 
 void Fill(SDL_Renderer* renderer, const SDL_FRect& r, const Color& c) {
@@ -328,6 +328,7 @@ void Outline(SDL_Renderer* renderer, const SDL_FRect& r, const Color& c) {
 
 // Draws the frame into the renderer without showing it: every widget as its stand-in says.
 void Render(const std::vector<DrawItem>& list, SDL_Renderer* renderer, TextCache& text) {
+  auto names = NameBands(list);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   for (size_t i = 0; i < list.size(); ++i) {
@@ -341,9 +342,7 @@ void Render(const std::vector<DrawItem>& list, SDL_Renderer* renderer, TextCache
     } else {
       Fill(renderer, r, look.fill);
       Outline(renderer, r, look.outline);
-      Rect band;
-      if (!look.name.empty() && text.ok() && NameBand(list, i, band))
-        DrawName(renderer, text, look.name, ToWindow(band), alpha);
+      if (names[i] && text.ok()) DrawName(renderer, text, look.name, r, alpha);
     }
     if (item.taps) {
       // What can be tapped gets an outline of its own colour.
