@@ -128,6 +128,41 @@ std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list) {
   return bands;
 }
 
+std::uint64_t ScreenSignature(const std::vector<DrawItem>& list) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  auto mixInt = [&mix](long v) { mix(&v, sizeof v); };
+  auto mixRect = [&mixInt](const Rect& r) {
+    for (float v : {r.x, r.y, r.w, r.h}) mixInt(std::lround(v));
+  };
+  auto mixColor = [&mixInt](const Color& c) {
+    for (float v : {c.r, c.g, c.b, c.a}) mixInt(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  const float sw = kScreenWidth / 2.f, sh = kScreenHeight / 2.f;
+  for (const auto& item : list) {
+    StandIn look = StandInOf(item);
+    mixInt(static_cast<long>(look.look));
+    mix(item.content.data(), item.content.size() + 1);
+    const Rect& r = item.rect;
+    float x0 = std::max(r.x, -sw), y0 = std::max(r.y, -sh);
+    mixRect({x0, y0, std::min(r.x + r.w, sw) - x0, std::min(r.y + r.h, sh) - y0});
+    if (look.look == StandIn::Look::Text || !look.name.empty()) mixRect(r);
+    mixColor(look.fill);
+    mixColor(look.outline);
+    mixColor({0, 0, 0, item.alpha});
+    mixInt(item.taps);
+    if (auto* label = dynamic_cast<const Label*>(item.widget.get())) {
+      mixColor(label->color());
+      mixInt(static_cast<long>(label->effect));
+      mixColor(label->effectColor);
+    }
+  }
+  return h;
+}
+
 float RelativeLuminance(const Color& c) {
   return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ inline constexpr int kMinNameSize = 12;
 // picture: a label with text crossing the name (the strip's label, the text on a window), or the
 // name of a picture stacked over it.
 std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list);
+
+// What a frame shows, as a number that changes exactly when the window would draw something else:
+// each item's look, its text or picture, its colours and alpha as bytes, and its place in whole
+// pixels, as much of it as is on screen (fog drifting past the screen's edges changes nothing that
+// shows) and, for text and names, the whole box they are set in.
+std::uint64_t ScreenSignature(const std::vector<DrawItem>& list);
 
 // WCAG relative luminance and contrast ratio (1 to 21) of opaque colours.
 float RelativeLuminance(const Color& c);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,42 @@ TEST_F(StandInTest, ANameIsWrittenWhereNothingAboveSpeaksForTheBox) {
   for (const auto& c : cases) EXPECT_EQ(named(c.picture), c.named) << c.picture;
   // Labels and bare widgets have no name.
   EXPECT_FALSE(named("advert"));
+}
+
+// The window draws a frame again exactly when its signature changes: for whatever a player would
+// see change, and for nothing else.
+TEST_F(StandInTest, TheScreenSignatureChangesWithWhatShowsAndOnlyThat) {
+  auto* door = Picture("door", 200, 400, 0, 0, 1);
+  auto* text = Text("typing", "うわ", 550, 150, 0, -325);
+  auto* fog = Texture("fog", "", 1200, 600);
+  fog->gameObject()->localPosition = {0, 100, 0};
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool shows;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"the door moves a tenth of a pixel", [&] { door->gameObject()->localPosition.x += 0.1f; }, false},
+      {"the fog drifts with both its ends off the screen", [&] { fog->gameObject()->localPosition.x += 40; }, false},
+      {"the fog drifts its edge onto the screen", [&] { fog->gameObject()->localPosition.x += 300; }, true},
+      {"the door moves a pixel", [&] { door->gameObject()->localPosition.x += 1; }, true},
+      {"the door fades a little", [&] { door->SetAlpha(0.9f); }, true},
+      {"the door turns red", [&] { door->SetColor({1, 0, 0, door->alpha()}); }, true},
+      {"the door gets a collider", [&] { door->gameObject()->AddComponent<engine::BoxCollider>(); }, true},
+      {"the door shows another picture", [&] { door->spriteName = "door_open"; }, true},
+      {"a character is typed", [&] { text->text += "、"; }, true},
+      {"the text's colour", [&] { text->SetColor({1, 0.8f, 0.9f, 1}); }, true},
+      {"the text's effect", [&] { text->effect = engine::LabelEffect::Outline; }, true},
+      {"the text's effect colour", [&] { text->effectColor = {1, 1, 1, 1}; }, true},
+      {"the door goes", [&] { door->gameObject()->SetActive(false); }, true},
+  };
+  for (const auto& c : cases) {
+    auto before = engine::ScreenSignature(engine::BuildDrawList(world));
+    c.change();
+    auto after = engine::ScreenSignature(engine::BuildDrawList(world));
+    EXPECT_EQ(before != after, c.shows) << c.what;
+  }
 }
 
 }  // namespace

@@ -352,48 +352,6 @@ void Render(const std::vector<DrawItem>& list, SDL_Renderer* renderer, TextCache
   }
 }
 
-// What a frame shows, to tell whether it differs from the last one drawn: each widget's place in
-// whole pixels and as much of it as is on screen (fog drifting past the edges changes nothing
-// that shows), its colour and alpha as drawn, and its text or picture.
-std::uint64_t Signature(const std::vector<DrawItem>& list) {
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* data, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  };
-  auto mixInt = [&mix](long v) { mix(&v, sizeof v); };
-  auto mixRect = [&mixInt](const SDL_FRect& r) {
-    for (float v : {r.x, r.y, r.w, r.h}) mixInt(std::lround(v));
-  };
-  auto mixColor = [&mixInt](const Color& c) {
-    for (float v : {c.r, c.g, c.b, c.a}) mixInt(ToByte(v));
-  };
-  for (const auto& item : list) {
-    StandIn look = StandInOf(item);
-    mixInt(static_cast<long>(look.look));
-    mix(item.content.data(), item.content.size() + 1);
-    SDL_FRect r = ToWindow(item.rect);
-    SDL_FRect shown = r;
-    shown.x = std::max(r.x, 0.f);
-    shown.y = std::max(r.y, 0.f);
-    shown.w = std::min(r.x + r.w, static_cast<float>(kWidth)) - shown.x;
-    shown.h = std::min(r.y + r.h, static_cast<float>(kHeight)) - shown.y;
-    mixRect(shown);
-    // Text and names sit by the whole box, wherever its edges are.
-    if (look.look == StandIn::Look::Text || !look.name.empty()) mixRect(r);
-    mixColor(look.fill);
-    mixColor(look.outline);
-    mixInt(ToByte(item.alpha));
-    mix(&item.taps, sizeof item.taps);
-    if (auto* label = dynamic_cast<const Label*>(item.widget.get())) {
-      mixColor(label->color());
-      mixInt(static_cast<long>(label->effect));
-      mixColor(label->effectColor);
-    }
-  }
-  return h;
-}
-
 // What the window shows now; stale once the window was uncovered, resized or reset.
 struct Shown {
   bool valid = false;
@@ -403,7 +361,7 @@ struct Shown {
 // Draws and shows the frame when it differs from the one on screen.
 void Draw(World& world, SDL_Renderer* renderer, TextCache& text, Shown& shown) {
   auto list = BuildDrawList(world);
-  std::uint64_t now = Signature(list);
+  std::uint64_t now = ScreenSignature(list);
   if (shown.valid && shown.signature == now) return;
   Render(list, renderer, text);
   SDL_RenderPresent(renderer);
