@@ -22,15 +22,19 @@ Screen ReadScreen(engine::World& world) {
   screen.input = input.enabled();
   auto list = engine::BuildDrawList(world);
   auto names = engine::NameBands(list);
+  // Only an object with a collider can take a tap; whatever covers it may take it instead.
+  std::vector<engine::Vec2> centres;
+  for (const auto& item : list)
+    if (item.taps) centres.push_back({item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2});
+  auto hits = input.HitTest(centres);
+  size_t hit = 0;
   screen.widgets.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     ShownWidget shown;
     const auto& item = list[i];
     shown.rect = WorldToScreen(item.rect);
-    // Only an object with a collider can take a tap; whatever covers it may take it instead.
     auto* widget = item.widget.get();
-    engine::Vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
-    shown.tapHere = item.taps && widget && input.HitTest(centre) == widget->gameObject();
+    if (item.taps) shown.tapHere = widget && hits[hit++] == widget->gameObject();
     shown.look = engine::StandInOf(item);
     if (names[i]) shown.name = shown.look.name;
     shown.item = item;
