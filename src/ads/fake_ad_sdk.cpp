@@ -50,6 +50,20 @@ std::vector<std::string> FakeAdSdk::Visible(int slot) const {
   return out;
 }
 
+std::vector<FakeAdSdk::Strip> FakeAdSdk::Strips() const {
+  std::vector<Strip> out;
+  for (const auto& [slot, ref] : strips_) {
+    auto* root = ref.get();
+    if (!root || !root->activeInHierarchy()) continue;
+    auto* strip = root->Find("Strip");
+    auto* widget = strip ? strip->GetComponent<engine::Widget>() : nullptr;
+    if (!widget) continue;
+    std::string network = root->name.substr(root->name.find(' ') + 1);
+    out.push_back({slot, network, root, widget->worldRect()});
+  }
+  return out;
+}
+
 std::shared_ptr<BannerView> FakeAdSdk::MakeBanner(const BannerSetup& setup) {
   if (missing.count(setup.network)) return nullptr;
   banners[setup.slot][setup.network] = {setup, false};

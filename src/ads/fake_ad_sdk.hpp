@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/ad_sdk.hpp"
+#include "engine/math.hpp"
 
 namespace game {
 
@@ -53,6 +54,14 @@ class FakeAdSdk : public AdSdk {
 
   // The networks visible in a slot now, in name order.
   std::vector<std::string> Visible(int slot) const;
+  // The strip of each slot that shows a banner now, in slot order: its object and where it lies.
+  struct Strip {
+    int slot = 0;
+    std::string network;
+    engine::GameObject* object = nullptr;
+    engine::Rect rect;  // world units
+  };
+  std::vector<Strip> Strips() const;
   // Ends the open interstitial (as the player's close tap would).
   void CloseInterstitial();
   // Sends the bridge a state message as the SDK would.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "app/screen_dump.hpp"
 #include "app/services.hpp"
 #include "app/walkthrough.hpp"
 #include "content/checker.hpp"
@@ -267,21 +268,7 @@ void Driver::PlayerTap(const ScriptCommand& cmd, bool twice) {
 
 void Driver::TapPoint(engine::Vec2 point) { world_.input().TapAt(point); }
 
-void Driver::Dump() {
-  auto& input = world_.input();
-  auto widgets = nlohmann::json::array();
-  for (const auto& item : engine::BuildDrawList(world_)) {
-    auto entry = engine::ToJson(item);
-    engine::Rect s = WorldToScreen(item.rect);
-    entry["rect"] = {s.x, s.y, s.w, s.h};
-    // Whether a tap at the widget's centre reaches its own object, whatever covers it.
-    auto* widget = item.widget.get();
-    engine::Vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
-    entry["tapHere"] = widget && input.HitTest(centre) == widget->gameObject();
-    widgets.push_back(std::move(entry));
-  }
-  world_.events().Emit("screen", {{"widgets", std::move(widgets)}});
-}
+void Driver::Dump() { world_.events().Emit("screen", ScreenDump(world_)); }
 
 // ---- the program
 
@@ -329,11 +316,19 @@ bool CheckPaths(const Options& options, std::string& error) {
 // scripts, and the sources beside it (the scripts' opened indices, the rooms' layouts, the
 // gallery's stories).
 template <class Use>
-int WithContentSources(const Options& options, Use use) {
+int WithContentSources(const Options& options, std::ostream& err, Use use) {
   engine::WorldConfig config;
   config.assetsRoot = options.assets;
   config.headless = true;
   engine::World world(config);
+  // Without the tables there is nothing to prove, and every name the scripts open would dangle.
+  std::filesystem::path root = world.resources().root();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root / "CsvJP", ec)) {
+    err << "hotspring: no tables to check: " << root.string()
+        << (std::filesystem::is_directory(root, ec) ? " has no CsvJP folder" : " is not a folder") << '\n';
+    return 2;
+  }
   RegisterScenes(world);
   game::ContentSources sources{world.resources().root(), game::OpenedIndices(), game::TablesNotYetWritten(), {},
                                game::RoomLayouts()};
@@ -344,17 +339,19 @@ int WithContentSources(const Options& options, Use use) {
   return use(world, sources);
 }
 
-int CheckContentCommand(const Options& options, std::ostream& out) {
-  return WithContentSources(options, [&](engine::World& world, const game::ContentSources& sources) {
+int CheckContentCommand(const Options& options, std::ostream& out, std::ostream& err) {
+  return WithContentSources(options, err, [&](engine::World& world, const game::ContentSources& sources) {
     auto report = game::CheckContent(world, sources);
     for (const auto& line : report.notes) out << line << '\n';
     for (const auto& line : report.findings) out << line << '\n';
+    if (report.findings.empty())
+      out << "checked " << report.tables << " tables, " << report.rows << " rows: clean\n";
     return report.findings.empty() ? 0 : 1;
   });
 }
 
 int OutlineCommand(const Options& options, std::ostream& out, std::ostream& err) {
-  return WithContentSources(options, [&](engine::World&, const game::ContentSources& sources) {
+  return WithContentSources(options, err, [&](engine::World&, const game::ContentSources& sources) {
     std::string error;
     if (game::OutlineTable(sources, options.outline, out, error)) return 0;
     err << "hotspring: " << error << '\n';
@@ -376,7 +373,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     err << "hotspring: " << error << '\n';
     return 2;
   }
-  if (options.checkContent) return CheckContentCommand(options, out);
+  if (options.checkContent) return CheckContentCommand(options, out, err);
   if (!options.outline.empty()) return OutlineCommand(options, out, err);
   if (!options.walkthrough.empty()) return RunWalkthrough(options, out, err);
   if (!options.headless) {
@@ -406,7 +403,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   }
 
   std::ofstream eventsFile;
-  std::ostream* events = &out;
+  // Headless, the event log is the run's output; in the window only a player who asks for it
+  // gets it, or their terminal fills with a line every banner rotation.
+  std::ostream* events = options.headless || !options.events.empty() ? &out : nullptr;
   if (!options.events.empty() && options.events != "-") {
     eventsFile.open(options.events, std::ios::binary | std::ios::trunc);
     if (!eventsFile) {
@@ -436,10 +435,10 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
   // Whatever ended the run (the script, "quit", the platform, a closed window), what the game
   // left unsaved is written before the world goes.
   world->prefs().SavePending();
-  events->flush();
+  if (events) events->flush();
   // The world still writes while it goes (destroy hooks may log).
   world.reset();
-  events->flush();
+  if (events) events->flush();
   return code;
 }
 

@@ -35,7 +35,7 @@ struct Options {
   std::string walkthrough;    // play a walkthrough and check that it clears its stage
   std::string outline;        // print one table's story ("Stage1") and exit
   std::string script;   // "-": standard input; empty: no script
-  std::string events;   // "-" or empty: standard output
+  std::string events;   // "-": standard output; empty: standard output headless, none in the window
   std::string adsServer;  // the advert settings server's base URL; empty: no settings fetch
 };
 

@@ -284,6 +284,8 @@ class Checker {
       table.name = path.stem().string();
       table.file = path.filename().string();
       ReadTable(path, table, report_.findings);
+      ++report_.tables;
+      report_.rows += table.rows.size();
       tables_[table.name] = std::move(table);
     }
   }

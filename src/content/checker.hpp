@@ -51,6 +51,7 @@ bool IsBuiltInEnd(std::string_view call);
 struct ContentReport {
   std::vector<std::string> findings;  // one dangling name or malformed row each
   std::vector<std::string> notes;     // what was let pass, one summary line each
+  size_t tables = 0, rows = 0;        // what was read
 };
 
 // Proves that no shipped table names anything that does not exist. The world carries the

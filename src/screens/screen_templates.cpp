@@ -106,10 +106,12 @@ void BuildStageClearView(GameObject& root) {
   rootWidget->depth = 300;
   rootWidget->SetAlpha(0);
   AddBlocker(root, "clear_bg", 300);
-  GameObject* next = AddButton(root, "Button_Next", "clear_next", 302, {0, -200, 0});
-  GameObject* home = AddButton(root, "Button_Home", "clear_home", 302, {0, -320, 0});
-  GameObject* line = AddButton(root, "Button_Line", "share_line", 302, {-150, -440, 0});
-  GameObject* tw = AddButton(root, "Button_TW", "share_tw", 302, {150, -440, 0});
+  // Clear of both banners: the one at the top that this screen shows and the one at the bottom
+  // that comes back as it leaves.
+  GameObject* next = AddButton(root, "Button_Next", "clear_next", 302, {0, -140, 0});
+  GameObject* home = AddButton(root, "Button_Home", "clear_home", 302, {0, -260, 0});
+  GameObject* line = AddButton(root, "Button_Line", "share_line", 302, {-150, -380, 0});
+  GameObject* tw = AddButton(root, "Button_TW", "share_tw", 302, {150, -380, 0});
   // Over everything of the view; transparent until a leaving button plays it back to black.
   Sprite* fade = AddSprite(root, "FadeBlack", "black", 320, kScreenW, kScreenH);
   fade->SetAlpha(0);
@@ -157,7 +159,7 @@ void BuildMenuView(GameObject& root) {
   GameObject* howTo = root.world().CreateObject("HowToPlay", &root);
   howTo->AddComponent<engine::Widget>()->depth = 410;
   AddBlocker(*howTo, "menu_howtoplay", 410);
-  GameObject* howToClose = AddButton(*howTo, "Button_Close", "menu_howtoplay_close", 411, {0, -480, 0});
+  GameObject* howToClose = AddButton(*howTo, "Button_Close", "menu_howtoplay_close", 411, {0, -380, 0});
   howTo->GetComponent<engine::Widget>()->SetAlpha(0);
   howTo->SetActive(false);
   view->oTextuteMenu = page;
@@ -171,7 +173,8 @@ void BuildMenuView(GameObject& root) {
 void BuildStageView(GameObject& root) {
   root.AddComponent<engine::Panel>()->depth = 50;
   AddBlocker(root, "stageselect_bg", 0);
-  GameObject* close = AddButton(root, "Button_Close", "stageselect_close", 2, {0, -500, 0});
+  // Under the stage buttons, clear of the advert banner at the bottom.
+  GameObject* close = AddButton(root, "Button_Close", "stageselect_close", 2, {0, -330, 0});
   GameObject* buttons = root.world().CreateObject("Buttons", &root);
   for (int i = 0; i < 8; ++i) {
     float x = (i % 2 == 0) ? -160.0f : 160.0f;

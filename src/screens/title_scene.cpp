@@ -141,7 +141,7 @@ void BuildReviewWindow(GameObject& root) {
 void BuildPrivacyPolicy(GameObject& root) {
   root.AddComponent<engine::Widget>()->depth = 420;
   AddBlocker(root, "privacy_policy", 420);
-  AddButton(root, "Button_Close", "privacy_policy_close", 421, {0, -480, 0});
+  AddButton(root, "Button_Close", "privacy_policy_close", 421, {0, -380, 0});
 }
 
 void BuildDebugView(GameObject& root) {

@@ -17,9 +17,11 @@ std::vector<DrawItem> BuildDrawList(World& world) {
   std::vector<Entry> entries;
   int order = 0;
   world.ForEachObject([&](GameObject& o) {
+    auto widgets = o.GetComponents<Widget>();
+    if (widgets.empty()) return;
     bool taps = false;
     for (auto* c : o.GetComponents<BoxCollider>()) taps = taps || c->enabled();
-    for (auto* w : o.GetComponents<Widget>()) {
+    for (auto* w : widgets) {
       ++order;
       if (!w->enabled()) continue;
       float alpha = w->DrawnAlpha();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 #include "engine/game_object.hpp"
@@ -136,26 +137,36 @@ const char* UIInput::Check(const GameObject* object, bool withSwitch) const {
   return "";
 }
 
-GameObject* UIInput::HitTest(Vec2 point) const {
+GameObject* UIInput::HitTest(Vec2 point) const { return HitTest(std::vector<Vec2>{point}).front(); }
+
+std::vector<GameObject*> UIInput::HitTest(const std::vector<Vec2>& points) const {
   struct Key {
     int panel, depth, order;
   };
-  GameObject* best = nullptr;
-  Key bestKey{};
+  std::vector<GameObject*> best(points.size(), nullptr);
+  std::vector<Key> bestKey(points.size());
   int order = 0;
   // Live objects that are active in the hierarchy, in tree order.
   world_.ForEachObject([&](GameObject& o) {
     ++order;
-    bool hit = false;
-    for (auto* c : o.GetComponents<BoxCollider>())
-      if (c->enabled() && c->worldRect().Contains(point)) hit = true;
-    if (!hit) return;
-    auto* panel = o.GetComponentInParent<Panel>();
-    auto* widget = o.GetComponent<Widget>();
-    Key key{panel ? panel->depth : 0, widget ? widget->depth : 0, order};
-    if (!best || std::tie(key.panel, key.depth, key.order) > std::tie(bestKey.panel, bestKey.depth, bestKey.order)) {
-      best = &o;
-      bestKey = key;
+    auto colliders = o.GetComponents<BoxCollider>();
+    if (colliders.empty()) return;
+    std::optional<Key> key;
+    for (size_t i = 0; i < points.size(); ++i) {
+      bool hit = false;
+      for (auto* c : colliders)
+        if (c->enabled() && c->worldRect().Contains(points[i])) hit = true;
+      if (!hit) continue;
+      if (!key) {
+        auto* panel = o.GetComponentInParent<Panel>();
+        auto* widget = o.GetComponent<Widget>();
+        key = Key{panel ? panel->depth : 0, widget ? widget->depth : 0, order};
+      }
+      const Key& b = bestKey[i];
+      if (!best[i] || std::tie(key->panel, key->depth, key->order) > std::tie(b.panel, b.depth, b.order)) {
+        best[i] = &o;
+        bestKey[i] = *key;
+      }
     }
   }, false);
   return best;

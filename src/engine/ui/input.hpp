@@ -116,6 +116,8 @@ class UIInput {
 
   // The object a tap at this point would go to (the switch aside); none when no collider is there.
   GameObject* HitTest(Vec2 point) const;
+  // The same for many points at once, in one walk of the world.
+  std::vector<GameObject*> HitTest(const std::vector<Vec2>& points) const;
   // Why a tap on this object would not reach it now: "paused" (the app is), "input off",
   // "inactive", "closing", "no collider", "destroyed", "nothing there"; empty when it would.
   std::string WhyNot(const GameObject* object) const;

@@ -93,8 +93,9 @@ void BuildGalleryView(GameObject& root) {
 
 void BuildProfileDetail(GameObject& root) {
   AddPanel(root, 60);
-  AddButton(root, "Sprite", "profile1", 1, 560, 900, 0, 40);
-  AddButton(root, "Button_Close", "gallery_close", 2, 120, 80, 240, -480);
+  // The close button under the picture, both clear of the advert banner at the bottom.
+  AddButton(root, "Sprite", "profile1", 1, 560, 840, 0, 70);
+  AddButton(root, "Button_Close", "gallery_close", 2, 120, 80, 240, -410);
   auto* fade = root.AddComponent<engine::TweenAlpha>();
   fade->from = 0;
   fade->to = 1;
@@ -127,7 +128,8 @@ void BuildStoryView(GameObject& root) {
   AddPanel(*top, 70);
   holder->goTopPanel = top->GetComponent<engine::Panel>();
 
-  Sprite* window = AddSprite(root, "Conversation", "window_frame", 200, 600, 300, 0, -380);
+  // Low on the screen but clear of the advert banner at the bottom.
+  Sprite* window = AddSprite(root, "Conversation", "window_frame", 200, 600, 300, 0, -300);
   GameObject* conversation = window->gameObject();
   conversation->SetActive(false);
   holder->goConversation = conversation;
@@ -142,7 +144,7 @@ void BuildStoryView(GameObject& root) {
   holder->oButtonSkipConversation->SetActive(false);
 
   GameObject* nav = w.CreateObject("Navigation", &root);
-  nav->localPosition = {0, -460, 0};
+  nav->localPosition = {0, -400, 0};
   AddButton(*nav, "Sprite_Left", "arrow_left", 200, 100, 100, -250, 0);
   AddButton(*nav, "Sprite_Right", "arrow_right", 200, 100, 100, 250, 0);
   nav->SetActive(false);

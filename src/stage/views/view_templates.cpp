@@ -31,8 +31,9 @@ GameObject* AddButton(GameObject* parent, const std::string& name, int depth, fl
   return s->gameObject();
 }
 
-// Where the conversation window sits: the bottom of the 640x1136 screen.
-constexpr float kWindowY = -410;
+// Where the conversation window sits: low on the 640x1136 screen, its next button included, but
+// clear of the bottom 100 pixels, where the advert banner shows.
+constexpr float kWindowY = -330;
 
 // Body, eyes and face of a picture; the eyes blink through the frames of the current atlas.
 template <class Picture>
@@ -168,9 +169,10 @@ BottomViewObjects BuildBottomView(GameObject* parent, const BottomViewOptions& o
         kWindowY);
   auto* typing = make("Label_Typing", out.conversation)->AddComponent<engine::Label>();
   typing->depth = 32;
+  // Four lines, above the next button in the window's lower right corner.
   typing->width = 550;
-  typing->height = 170;
-  Place(typing->gameObject(), 0, kWindowY - 5);
+  typing->height = 150;
+  Place(typing->gameObject(), 0, kWindowY + 5);
   out.typing = typing;
   auto* plate = AddSprite(out.conversation, "NamePlate", "Atlas_GameUI", "name_plate", 31, 220, 50)->gameObject();
   Place(plate, -180, kWindowY + 145);
@@ -179,7 +181,7 @@ BottomViewObjects BuildBottomView(GameObject* parent, const BottomViewOptions& o
   name->width = 200;
   name->height = 36;
   out.name = name;
-  out.buttonSkip = AddButton(out.conversation, "Button_Next", 34, 100, 56, 240, kWindowY - 95);
+  out.buttonSkip = AddButton(out.conversation, "Button_Next", 34, 100, 56, 240, kWindowY - 98);
   out.buttonSkipConversation = AddButton(out.conversation, "Button_SkipConversation", 34, 190, 50, 200, kWindowY + 145);
 
   // The arrows at the left and right edges, half-way up.

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <map>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/line_break.hpp"
+#include "engine/ui/stand_in.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/world.hpp"
 
@@ -54,38 +58,40 @@ void FitToScreen(int& w, int& h) {
 Vec2 ToWorld(int x, int y) { return {x - kWidth / 2.f, kHeight / 2.f - y}; }
 SDL_FRect ToWindow(const Rect& r) { return {r.x + kWidth / 2.f, kHeight / 2.f - (r.y + r.h), r.w, r.h}; }
 
-// No art yet: each kind of widget is a flat colour, tinted by the widget's own colour.
-SDL_Color KindColor(const DrawItem& item) {
-  SDL_Color c{128, 128, 128, 255};
-  if (item.kind == "sprite") c = {90, 140, 200, 255};
-  if (item.kind == "texture") c = {190, 140, 90, 255};
-  if (item.kind == "label") c = {235, 235, 235, 255};
-  if (auto* w = item.widget.get()) {
-    auto tint = [](Uint8 v, float k) { return static_cast<Uint8>(v * std::clamp(k, 0.f, 1.f)); };
-    c = {tint(c.r, w->color().r), tint(c.g, w->color().g), tint(c.b, w->color().b), 255};
-  }
-  return c;
-}
-
 // Debian's IPA Gothic first: it has every kana and kanji the stages use.
 constexpr const char* kFontPaths[] = {
     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
     "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
 };
-// Point sizes: the body text, and the names written on art we do not have.
+// Point sizes of the body text and the smallest caption.
 constexpr int kTextSize = 26;
-constexpr int kNameSize = 13;
 constexpr int kMinTextSize = 12;
-// A texture not drawn for this many frames is let go: a typewriter makes a new string every few
-// frames, and those must not pile up.
+// A text not drawn for this many drawn frames is let go: a typewriter makes a new string every
+// few frames, and those must not pile up.
 constexpr std::uint64_t kKeepFrames = 120;
 
-// Text drawn once into a texture and reused while its string, colour, size and wrap stay the same.
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// How a text is drawn: its colour, size, wrap width, and the effect around it.
+struct TextStyle {
+  SDL_Color color{255, 255, 255, 255};
+  int size = kTextSize;
+  int wrap = 0;  // 0: one line per "\n"
+  LabelEffect effect = LabelEffect::None;
+  SDL_Color effectColor{0, 0, 0, 255};
+};
+
+// The width of an outline and the offset of a shadow, by point size.
+int EffectWidth(int size) { return size >= 20 ? 2 : 1; }
+
+// Text drawn once into textures (a line each, and its outline or shadow) and kept until its text,
+// font, size, colour or effect changes: a label that stays the same costs no rendering.
 class TextCache {
  public:
   ~TextCache() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries_) Free(entry.text);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     if (ready_) TTF_Quit();
   }
@@ -104,7 +110,7 @@ class TextCache {
     for (const char* p : kFontPaths) paths.emplace_back(p);
     for (const auto& p : paths) {
       if (TTF_Font* f = TTF_OpenFont(p.c_str(), kTextSize)) {
-        fonts_[kTextSize] = f;
+        fonts_[{kTextSize, 0}] = f;
         path_ = p;
         return;
       }
@@ -114,48 +120,48 @@ class TextCache {
 
   bool ok() const { return !path_.empty(); }
 
+  struct Line {
+    SDL_Texture* text = nullptr;
+    SDL_Texture* effect = nullptr;  // the outline (drawn under the text) or the shadow
+    int w = 0, h = 0;               // of the text; an outline is EffectWidth larger on every side
+  };
   struct Text {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    std::vector<Line> lines;
+    int w = 0, h = 0;  // the whole block
+    int lineSkip = 0;
   };
 
-  // wrap 0: one line per "\n".
-  Text Get(SDL_Renderer* renderer, const std::string& text, SDL_Color color, int size, int wrap) {
-    if (!ok() || text.empty()) return {};
+  const Text& Get(SDL_Renderer* renderer, const std::string& text, const TextStyle& style) {
     std::string key = text;
     key += '\0';
-    key += std::to_string(color.r) + ',' + std::to_string(color.g) + ',' + std::to_string(color.b) + ',' +
-           std::to_string(size) + ',' + std::to_string(wrap);
+    for (int v : {int(style.color.r), int(style.color.g), int(style.color.b), style.size, style.wrap,
+                  static_cast<int>(style.effect), int(style.effectColor.r), int(style.effectColor.g),
+                  int(style.effectColor.b)})
+      key += std::to_string(v) + ',';
     auto it = entries_.find(key);
-    if (it == entries_.end()) {
-      Entry entry;
-      if (TTF_Font* f = Font(size)) {
-        SDL_Color opaque{color.r, color.g, color.b, 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(wrap));
-        if (surface) {
-          entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
-          entry.text = {entry.texture, surface->w, surface->h};
-          SDL_FreeSurface(surface);
-        }
-      }
-      // A string that cannot be drawn is remembered too, so it is not tried every frame.
-      it = entries_.emplace(std::move(key), entry).first;
-    }
+    if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{Render(renderer, text, style), 0}).first;
     it->second.used = frame_;
     return it->second.text;
   }
 
+  int Width(const std::string& text, int size) {
+    TTF_Font* f = Font(size, 0);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+  }
+
   int LineHeight(int size) {
-    TTF_Font* f = Font(size);
+    TTF_Font* f = Font(size, 0);
     return f ? TTF_FontLineSkip(f) : size;
   }
 
-  // Once a frame, after drawing.
+  // Once a drawn frame, after drawing.
   void EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
       if (frame_ - it->second.used > kKeepFrames) {
-        SDL_DestroyTexture(it->second.texture);
+        Free(it->second.text);
         it = entries_.erase(it);
       } else {
         ++it;
@@ -165,92 +171,202 @@ class TextCache {
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
     Text text;
     std::uint64_t used = 0;
   };
 
-  TTF_Font* Font(int size) {
+  static void Free(Text& t) {
+    for (auto& line : t.lines) {
+      if (line.text) SDL_DestroyTexture(line.text);
+      if (line.effect) SDL_DestroyTexture(line.effect);
+    }
+    t.lines.clear();
+  }
+
+  TTF_Font* Font(int size, int outline) {
     if (!ok()) return nullptr;
-    auto it = fonts_.find(size);
+    auto it = fonts_.find({size, outline});
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
-    fonts_[size] = f;  // a failure stays null rather than being retried
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    fonts_[{size, outline}] = f;  // a failure stays null rather than being retried
     return f;
+  }
+
+  static SDL_Texture* Texture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return t;
+  }
+
+  // A string that cannot be drawn gives an empty text, which is kept too, so it is not tried again.
+  Text Render(SDL_Renderer* renderer, const std::string& text, const TextStyle& style) {
+    Text out;
+    TTF_Font* font = Font(style.size, 0);
+    if (!font || text.empty()) return out;
+    out.lineSkip = TTF_FontLineSkip(font);
+    auto width = [font](std::string_view piece) {
+      std::string s(piece);
+      int w = 0, h = 0;
+      return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.f;
+    };
+    const int e = EffectWidth(style.size);
+    TTF_Font* outline = style.effect == LabelEffect::Outline ? Font(style.size, e) : nullptr;
+    SDL_Color opaque{style.color.r, style.color.g, style.color.b, 255};
+    for (const auto& piece : BreakLines(text, static_cast<float>(style.wrap), width)) {
+      Line line;
+      if (!piece.empty()) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.c_str(), opaque)) {
+          line.w = s->w;
+          line.h = s->h;
+          line.text = Texture(renderer, s);
+        }
+        if (style.effect == LabelEffect::Outline && outline)
+          line.effect = Texture(renderer, TTF_RenderUTF8_Blended(outline, piece.c_str(), style.effectColor));
+        if (style.effect == LabelEffect::Shadow)
+          line.effect = Texture(renderer, TTF_RenderUTF8_Blended(font, piece.c_str(), style.effectColor));
+      }
+      out.w = std::max(out.w, line.w + (style.effect == LabelEffect::None ? 0 : 2 * e));
+      out.lines.push_back(line);
+    }
+    out.h = static_cast<int>(out.lines.size()) * out.lineSkip;
+    return out;
   }
 
   bool ready_ = false;
   std::string path_;
-  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by point size and outline width
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t frame_ = 0;
 };
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-
-void Blit(SDL_Renderer* renderer, const TextCache::Text& t, float x, float y, Uint8 alpha) {
-  if (!t.texture) return;
-  SDL_SetTextureAlphaMod(t.texture, alpha);
-  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.w), static_cast<float>(t.h)};
-  SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, int w, int h, Uint8 alpha) {
+  if (!texture) return;
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer, texture, nullptr, &dst);
 }
 
-// A label's text in its own colour. A box at least two lines tall reads as a page (top left,
-// wrapped to its width); a shorter one as a caption, centred, its size fitted to the box.
+// A block of text with its top left at (x, y); each line left-aligned, or centred in the block.
+void Blit(SDL_Renderer* renderer, const TextCache::Text& t, const TextStyle& style, float x, float y, bool centre,
+          Uint8 alpha) {
+  const int e = EffectWidth(style.size);
+  float inset = style.effect == LabelEffect::None ? 0.f : static_cast<float>(e);
+  Uint8 effectAlpha = static_cast<Uint8>(alpha * style.effectColor.a / 255);
+  float top = y;
+  for (const auto& line : t.lines) {
+    float left = x + (centre ? (t.w - line.w) / 2.f - inset : 0.f);
+    if (style.effect == LabelEffect::Outline && line.effect) {
+      int ow = 0, oh = 0;
+      SDL_QueryTexture(line.effect, nullptr, nullptr, &ow, &oh);
+      Copy(renderer, line.effect, left, top, ow, oh, effectAlpha);
+    } else if (style.effect == LabelEffect::Shadow) {
+      Copy(renderer, line.effect, left + 2 * inset, top + 2 * inset, line.w, line.h, effectAlpha);
+    }
+    Copy(renderer, line.text, left + inset, top + inset, line.w, line.h, alpha);
+    top += t.lineSkip;
+  }
+}
+
+TextStyle StyleOf(const Label& label, int size, int wrap) {
+  TextStyle style;
+  Color text = label.color();
+  text.a = 1;
+  style.color = ToSdl(text);
+  style.size = size;
+  style.wrap = wrap;
+  style.effect = label.effect;
+  if (label.effect != LabelEffect::None) style.effectColor = ToSdl(EffectColorOf(text, label.effectColor));
+  return style;
+}
+
+// A label's text in its own colour, with its effect. A box at least two lines tall reads as a
+// page (top left, wrapped to its width); a shorter one as a caption, centred, its size fitted to
+// the box.
 void DrawLabel(SDL_Renderer* renderer, TextCache& text, const Label& label, const SDL_FRect& r, Uint8 alpha) {
   std::string plain = label.plainText();
   if (plain.empty()) return;
-  const Color& c = label.color();
-  SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
-  int wrap = std::max(0, static_cast<int>(r.w));
+  int extra = label.effect == LabelEffect::None ? 0 : 2 * EffectWidth(kTextSize);
   if (r.h >= 2 * text.LineHeight(kTextSize)) {
-    Blit(renderer, text.Get(renderer, plain, color, kTextSize, wrap), r.x, r.y, alpha);
+    TextStyle style = StyleOf(label, kTextSize, std::max(1, static_cast<int>(r.w) - extra));
+    Blit(renderer, text.Get(renderer, plain, style), style, r.x, r.y, false, alpha);
     return;
   }
   int size = std::clamp(static_cast<int>(r.h * 0.8f), kMinTextSize, kTextSize);
-  auto t = text.Get(renderer, plain, color, size, wrap);
-  Blit(renderer, t, r.x + (r.w - t.w) / 2, r.y + (r.h - t.h) / 2, alpha);
+  TextStyle style = StyleOf(label, size, std::max(1, static_cast<int>(r.w)));
+  const auto& t = text.Get(renderer, plain, style);
+  Blit(renderer, t, style, r.x + (r.w - t.w) / 2, r.y + (r.h - t.h) / 2, true, alpha);
 }
 
-// The sprite or texture name, small, in its box's top left corner (clear of a centred caption)
-// when it fits there.
-void DrawName(SDL_Renderer* renderer, TextCache& text, const DrawItem& item, const SDL_FRect& r, Uint8 alpha) {
-  if (item.content.empty()) return;
-  auto t = text.Get(renderer, item.content, {255, 255, 255, 255}, kNameSize, 0);
-  if (!t.texture || t.w + 4 > r.w || t.h + 2 > r.h) return;
-  Blit(renderer, t, r.x + 3, r.y + 1, static_cast<Uint8>(alpha * 0.7f));
+// A picture's name across the middle of its stand-in, as large as fits in its box, outlined so
+// that it reads on any colour.
+void DrawName(SDL_Renderer* renderer, TextCache& text, const std::string& name, const SDL_FRect& box, Uint8 alpha) {
+  int size = std::min(kNameSize, static_cast<int>(box.h) - 2);
+  while (size > kMinNameSize && text.Width(name, size) + 8 > box.w) --size;
+  if (size < kMinNameSize || text.Width(name, size) + 8 > box.w) return;
+  TextStyle style;
+  style.size = size;
+  style.effect = LabelEffect::Outline;
+  const auto& t = text.Get(renderer, name, style);
+  Blit(renderer, t, style, box.x + (box.w - t.w) / 2, box.y + (box.h - t.h) / 2, true, alpha);
 }
 
-// Draws the frame into the renderer without showing it.
-void Render(World& world, SDL_Renderer* renderer, TextCache& text) {
+void Fill(SDL_Renderer* renderer, const SDL_FRect& r, const Color& c) {
+  SDL_Color s = ToSdl(c);
+  if (s.a == 0) return;
+  SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+  SDL_RenderFillRectF(renderer, &r);
+}
+
+void Outline(SDL_Renderer* renderer, const SDL_FRect& r, const Color& c) {
+  SDL_Color s = ToSdl(c);
+  if (s.a == 0) return;
+  SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+  SDL_RenderDrawRectF(renderer, &r);
+}
+
+// Draws the frame into the renderer without showing it: every widget as its stand-in says.
+void Render(const std::vector<DrawItem>& list, SDL_Renderer* renderer, TextCache& text) {
+  auto names = NameBands(list);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  for (const auto& item : BuildDrawList(world)) {
-    SDL_Color c = KindColor(item);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& item = list[i];
+    StandIn look = StandInOf(item);
     auto alpha = ToByte(item.alpha);
     SDL_FRect r = ToWindow(item.rect);
     auto* label = dynamic_cast<const Label*>(item.widget.get());
-    if (label && text.ok()) {
-      DrawLabel(renderer, text, *label, r, alpha);
-    } else if (item.kind == "widget") {
-      // A bare widget only groups and fades its children; it has nothing of its own to show.
+    if (look.look == StandIn::Look::Text) {
+      if (label && text.ok()) DrawLabel(renderer, text, *label, r, alpha);
     } else {
-      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, alpha);
-      SDL_RenderFillRectF(renderer, &r);
-      if (text.ok() && (item.kind == "sprite" || item.kind == "texture")) DrawName(renderer, text, item, r, alpha);
+      Fill(renderer, r, look.fill);
+      Outline(renderer, r, look.outline);
+      if (names[i] && text.ok()) DrawName(renderer, text, look.name, r, alpha);
     }
     if (item.taps) {
-      // What can be tapped gets an outline.
+      // What can be tapped gets an outline of its own colour.
       SDL_SetRenderDrawColor(renderer, 255, 220, 120, alpha);
       SDL_RenderDrawRectF(renderer, &r);
     }
   }
 }
 
-void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
-  Render(world, renderer, text);
+// What the window shows now; stale once the window was uncovered, resized or reset.
+struct Shown {
+  bool valid = false;
+  std::uint64_t signature = 0;
+};
+
+// Draws and shows the frame when it differs from the one on screen.
+void Draw(World& world, SDL_Renderer* renderer, TextCache& text, Shown& shown) {
+  auto list = BuildDrawList(world);
+  std::uint64_t now = ScreenSignature(list);
+  if (shown.valid && shown.signature == now) return;
+  Render(list, renderer, text);
   SDL_RenderPresent(renderer);
   text.EndFrame();
+  shown = {true, now};
 }
 
 // The screen as the window shows it now: the frame drawn afresh and read back, since the
@@ -258,13 +374,23 @@ void Draw(World& world, SDL_Renderer* renderer, TextCache& text) {
 bool ReadScreen(World& world, SDL_Renderer* renderer, TextCache& text, std::vector<std::uint8_t>& rgba, int& w,
                 int& h) {
   if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-  Render(world, renderer, text);
+  Render(BuildDrawList(world), renderer, text);
   rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
     world.log().Error(std::string("screen capture failed: ") + SDL_GetError());
     return false;
   }
   return true;
+}
+
+// SDL falls back to drivers that show nothing when there is no display; a game nobody can see
+// would run until killed and write the player's save. They are for whoever asks for them by name.
+bool RealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
 }
 
 }  // namespace
@@ -275,6 +401,10 @@ int RunWindow(World& world) {
     return 1;
   }
   Sdl sdl;
+  if (!RealDisplay()) {
+    std::cerr << "hotspring: needs a display; use --headless\n";
+    return 2;
+  }
   int w = 0, h = 0;
   FitToScreen(w, h);
   sdl.window = SDL_CreateWindow("hotspring", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -312,9 +442,12 @@ int RunWindow(World& world) {
   bool minimised = false;
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
+  Shown shown;  // drawn again only when what it shows changes
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      // Shown again, uncovered or resized: what was on screen is gone.
+      if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET) shown.valid = false;
       switch (e.type) {
         case SDL_QUIT: running = false; break;
         case SDL_WINDOWEVENT:
@@ -340,7 +473,7 @@ int RunWindow(World& world) {
     double dt = std::clamp((now - last) / frequency, 0.0, kMaxStep);
     last = now;
     world.Step(dt);
-    Draw(world, sdl.renderer, text);
+    Draw(world, sdl.renderer, text, shown);
     if (world.platform().quitRequested()) running = false;
     // Without vsync, keep to about 60 frames a second rather than spin.
     double spent = (SDL_GetPerformanceCounter() - now) / frequency;
