@@ -3,18 +3,15 @@
 // walkthrough stands in.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/driver.hpp"
 #include "app/walkthrough.hpp"
+#include "walkthrough_plays.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Play {
   std::string name;
@@ -23,24 +20,13 @@ struct Play {
 
 std::vector<Play> Plays() {
   std::vector<Play> plays;
-  fs::path assets(HOTSPRING_ASSETS_DIR);
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(assets / "walkthroughs", ec))
-    if (e.path().extension() == ".txt") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& f : files) {
-    Play p{f.stem().string(), {}};
-    p.options.walkthrough = f.string();
-    p.options.assets = assets.string();
+  for (const auto& w : bench::WalkthroughPlays()) {
+    Play p{w.name, {}};
+    p.options.walkthrough = w.file;
+    p.options.assets = w.assets;
+    p.options.testStage = w.testStage;
     plays.push_back(p);
   }
-  fs::path fixture = assets / ".." / "tests" / "app" / "walkthrough_fixture";
-  Play test{"test_stage", {}};
-  test.options.walkthrough = (fixture / "stage1.txt").string();
-  test.options.assets = fixture.string();
-  test.options.testStage = true;
-  plays.push_back(test);
   return plays;
 }
 

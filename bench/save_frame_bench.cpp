@@ -32,6 +32,7 @@
 #include "engine/prefs.hpp"
 #include "engine/save_writer.hpp"
 #include "engine/world.hpp"
+#include "walkthrough_plays.hpp"
 
 namespace {
 
@@ -40,24 +41,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kSaveBudgetSeconds = 0.5e-3;
 
-struct Play {
-  std::string name, file, assets;
-  bool testStage = false;
-};
-
-std::vector<Play> Plays() {
-  std::vector<Play> plays;
-  fs::path assets(HOTSPRING_ASSETS_DIR);
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(assets / "walkthroughs", ec))
-    if (e.path().extension() == ".txt") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& f : files) plays.push_back({f.stem().string(), f.string(), assets.string()});
-  fs::path fixture = assets / ".." / "tests" / "app" / "walkthrough_fixture";
-  plays.push_back({"test_stage", (fixture / "stage1.txt").string(), fixture.string(), true});
-  return plays;
-}
+using Play = bench::WalkthroughPlay;
 
 struct Measures {
   std::vector<double> frames, saveFrames;  // seconds of wall time
@@ -207,7 +191,7 @@ void BM_SaveFrames(benchmark::State& state, const Play& play) {
 }
 
 const bool registered = [] {
-  static const std::vector<Play> plays = Plays();
+  static const std::vector<Play> plays = bench::WalkthroughPlays();
   for (const auto& p : plays)
     benchmark::RegisterBenchmark(("SaveFrames/" + p.name).c_str(), BM_SaveFrames, p)->Unit(benchmark::kMillisecond);
   return true;

@@ -50,7 +50,11 @@ namespace {
 template <class... Lists>
 std::vector<HookNote> Notes(const Lists&... lists) {
   std::vector<HookNote> out;
-  (out.insert(out.end(), std::begin(lists), std::end(lists)), ...);
+  out.reserve((std::size(lists) + ...));
+  // One by one: g++ 12 at -O3 misreads a ranged insert of a small array as out of bounds.
+  (..., [&] {
+    for (const HookNote& note : lists) out.push_back(note);
+  }());
   return out;
 }
 
