@@ -179,6 +179,7 @@ void StageBase::OnButtonSkipClicked() {
 void StageBase::EndConversation() {
   ended_ = true;
   endFrame_ = world().frame();
+  endCall_.clear();
   EndConversationOpt();
   RowPtr row = mCurrentData;
   world().log().Info("EndConversation");
@@ -240,6 +241,7 @@ void StageBase::EndConversation() {
     StartFadeEffect(*row, true);
     return;
   }
+  endCall_ = Cell(*row, "CallFunc");
   CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
 }
 

@@ -402,6 +402,49 @@ TEST_F(GaugeTest, ARecoveryEndingUnderAnOpenNoticeLeavesItToItsOwnEnd) {
   EXPECT_TRUE(bottom()->goNavigation->activeSelf());
 }
 
+// The hidden button tapped just before a room step empties the gauge: the video comes while the
+// gauge-over overlay is up. The recovery ends the game over there and then: the overlay goes, no
+// panel follows, and play goes on in the room, with the talk that the room step opened (and the
+// game over took the window from) back on screen to be read to its own end.
+TEST_F(GaugeTest, ARecoveryArrivingWhileTheGameOverIsUnderWayEndsIt) {
+  for (bool talk : {false, true}) {
+    SCOPED_TRACE(talk ? "a talk open" : "no talk open");
+    Ready();
+    world.events().Clear();
+    adButton()->SetActive(true);
+    ASSERT_TRUE(Tap(adButton()));
+    RunFor(1.0);
+    SetGauge(0.005f);
+    if (talk) stage()->ShowConversationAtIndex("14");
+    stage()->AddDamagePercent();
+    ASSERT_TRUE(stage()->goGuageOver);
+    RunFor(2.0 + video->delay + 0.2);  // the please-wait's end, then the video
+    ASSERT_EQ(Count("recover"), 1);
+    EXPECT_FLOAT_EQ(Gauge(), 0.5f);
+    EXPECT_FALSE(stage()->goGuageOver);
+    EXPECT_EQ(world.Find("GuageOver(Clone)"), nullptr);
+    EXPECT_FALSE(stage()->IsInvoking("BranchGameOver"));
+    RunFor(6.5);
+    EXPECT_EQ(Count("game_over"), 0);
+    EXPECT_EQ(stage()->gameOverView(), nullptr);
+    EXPECT_TRUE(input());
+    if (talk) {
+      EXPECT_TRUE(bottom()->goConversation->activeSelf());
+      EXPECT_EQ(Typing(), "前半。");
+      Advance();
+      Advance();
+      ASSERT_FALSE(world.events().Of("end").empty());
+      EXPECT_EQ(world.events().Of("end").back()["index"], "14");
+      RunFor(0.5);
+    }
+    EXPECT_TRUE(bottom()->goNavigation->activeSelf());
+    // The game over can come again: the next empty gauge brings its overlay.
+    SetGauge(0.005f);
+    stage()->AddDamagePercent();
+    EXPECT_TRUE(stage()->goGuageOver);
+  }
+}
+
 TEST_F(GaugeTest, TheReportReachesTheStageThatIsLiveWhenItArrives) {
   Ready();
   engine::Ref<TestStage> first = stage();
