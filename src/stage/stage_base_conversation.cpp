@@ -282,7 +282,10 @@ void StageBase::StartFadeEffect(const Row& row, bool white) {
   }
   float seconds = TimerOf(row);
   if (!texture) return;
-  if (auto* tween = TweenAlpha::Begin(texture, seconds, 1)) tween->AddOnFinished(this, "EndRootAnimation");
+  if (auto* tween = TweenAlpha::Begin(texture, seconds, 1)) {
+    tween->AddOnFinished(this, "EndRootAnimation");
+    rowFade_ = tween;
+  }
 }
 
 void StageBase::EndRootAnimation() {
@@ -296,6 +299,7 @@ void StageBase::EndRootAnimation() {
   }
   std::string room = Cell(*row, "Img_Background");
   if (!room.empty()) ApplyBackground(room);
+  endCall_ = Cell(*row, "CallFunc");
   CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
 }
 

@@ -66,8 +66,9 @@ void StageBase::ChkGuage() {
 }
 
 void StageBase::ShowGaugeNotice(const std::string& index) {
-  // Opened over a conversation it would replace its rows and lose its end hook for good.
-  if (conversationOpen() || !deferredNotices_.empty()) {
+  // Opened over a conversation it would replace its rows and lose its end hook for good; opened
+  // during the fade of its last row, the fade's end would run the notice's cells in its place.
+  if (conversationOpen() || RowFadeUnderWay() || !deferredNotices_.empty()) {
     world().log().Info("notice " + index + " waits for the open conversation");
     deferredNotices_.push_back(index);
     return;
@@ -75,8 +76,13 @@ void StageBase::ShowGaugeNotice(const std::string& index) {
   ShowNoticeAtIndex(index);
 }
 
+bool StageBase::RowFadeUnderWay() const {
+  auto* fade = rowFade_.get();
+  return fade && fade->enabled();
+}
+
 void StageBase::ShowDeferredNotice() {
-  if (deferredNotices_.empty() || conversationOpen()) return;
+  if (deferredNotices_.empty() || conversationOpen() || RowFadeUnderWay()) return;
   // Not before the end's zero-delay hook has had its turn (a whole frame after the end, as taps
   // come between frames or inside one), and never mid-fade.
   if (world().frame() <= endFrame_ + 1 || !world().input().enabled()) return;

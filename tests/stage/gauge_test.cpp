@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "screens/game_over_view_controller.hpp"
 #include "stage/stage_ui.hpp"
 #include "stage_fixture.hpp"
@@ -173,6 +175,78 @@ TEST_F(GaugeTest, AnEncounterFadesBitesAndEndsWithNotice61) {
   EXPECT_EQ(stage()->effectRed(), nullptr);  // swept with the top panel
   using Draw = engine::ScriptedRandom::Draw;
   EXPECT_EQ(rng->drawn(), (std::vector<Draw>{{true, 1, 71}, {false, 0, 1}}));  // 1 to 70, then the button
+}
+
+// An encounter's end clears the top panel (the red pulse goes with it). A fade that is still
+// under way there when it ends finishes all the same: what waits for its end (input back on, the
+// next row, a hook, a room) still comes. Each fade is begun so that the encounter ends in it.
+TEST_F(GaugeTest, AnEncountersEndLeavesAFadeUnderWayToFinish) {
+  using Step = std::function<void(GaugeTest&)>;
+  struct Fade {
+    const char* what;
+    Step prepare;  // before the encounter
+    double at;     // seconds after the encounter began
+    Step begin;
+    Step check;  // a while after the fade's end
+  };
+  const Step nothing = [](GaugeTest&) {};
+  const Step outIn = [](GaugeTest& t) {
+    t.stage()->FadeOutInScreenAnimation([&t] { t.stage()->calls.push_back("out"); },
+                                        [&t] { t.stage()->calls.push_back("in"); });
+  };
+  const Step outAndIn = [](GaugeTest& t) {
+    EXPECT_TRUE(t.input());
+    EXPECT_TRUE(t.Called("out"));
+    EXPECT_TRUE(t.Called("in"));
+  };
+  const std::vector<Fade> fades = {
+      {"a conversation's fade-back", nothing, 2.0, [](GaugeTest& t) { t.stage()->ShowConversationAtIndex("9"); },
+       [](GaugeTest& t) {
+         EXPECT_TRUE(t.input());
+         EXPECT_EQ(t.Rows(), std::vector<std::string>{"9"});
+         EXPECT_EQ(t.Typing(), "九番。");
+       }},
+      {"a stage script's fade-back", nothing, 2.0,
+       [](GaugeTest& t) { t.stage()->FadeInScreenAnimation([&t] { t.stage()->calls.push_back("faded in"); }); },
+       [](GaugeTest& t) {
+         EXPECT_TRUE(t.input());
+         EXPECT_TRUE(t.Called("faded in"));
+       }},
+      {"an effect's fade to black",
+       [](GaugeTest& t) {
+         t.stage()->ShowConversationAtIndex("11");
+         t.RunFor(1.6);
+       },
+       2.0, [](GaugeTest& t) { t.stage()->OnButtonNextClicked(); },
+       [](GaugeTest& t) {
+         EXPECT_TRUE(t.Called("CustomFunc02"));
+         EXPECT_EQ(t.stage()->nowBg(), "bg05");
+       }},
+      {"a fade out and in, going out", nothing, 2.3, outIn, outAndIn},
+      {"a fade out and in, coming back", nothing, 1.8, outIn, outAndIn},
+  };
+  for (const Fade& fade : fades) {
+    SCOPED_TRACE(fade.what);
+    Ready();
+    // A fade texture left up by a fade to black, for the fade-backs to take down.
+    stage()->ShowConversationAtIndex("11");
+    RunFor(1.6);
+    stage()->OnButtonNextClicked();
+    RunFor(1.6);
+    ASSERT_TRUE(stage()->mTextureFadeOut);
+    fade.prepare(*this);
+    stage()->calls.clear();
+    world.events().Clear();
+    SetGauge(0.9f);
+    for (int i = 0; i < 4; ++i) rng->PushFloat(0.9f);
+    double t0 = world.time();
+    stage()->ShowObokosama();
+    while (world.time() + 1e-9 < t0 + fade.at) world.Step();
+    fade.begin(*this);
+    RunFor(3.0);
+    EXPECT_FALSE(stage()->goObokosama);  // the encounter is over
+    fade.check(*this);
+  }
 }
 
 // A second encounter while the first is on screen: the first one's monster and logo go at once,
