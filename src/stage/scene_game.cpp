@@ -68,9 +68,12 @@ void RegisterStageTemplates(World& world) {
   world.RegisterTemplate(kTextureWhiteTemplate, [](GameObject& root) {
     FullScreenTexture(root)->SetTexture("BG/white");
   });
-  // The gauge-over overlay blocks taps for its six seconds.
+  // The gauge-over overlay blocks taps for its six seconds: over the room and what the stages lay
+  // on it, as the window's blocker does.
   world.RegisterTemplate("PrefabsCommon/GuageOver", [](GameObject& root) {
-    FullScreenTexture(root)->SetTexture("BG/guage_over");
+    auto* texture = FullScreenTexture(root);
+    texture->SetTexture("BG/guage_over");
+    texture->depth = kRayBlockDepth;
     root.AddComponent<engine::BoxCollider>();
   });
   world.RegisterTemplate("Prefabs/GameScene/RandomObokosama", [](GameObject& root) {
@@ -113,9 +116,16 @@ void RegisterStageTemplates(World& world) {
       if (auto* o = self.get()) o->world().Destroy(o);
     });
   });
-  // The message pop-up's default sprite is the ending-item confirmation.
+  // The message pop-up's default sprite is the ending-item confirmation. While it is up the room
+  // behind takes no taps: a talk opened there would lose its window to the pop-up's end.
   world.RegisterTemplate("Prefabs/GameScene/KitanGet", [](GameObject& root) {
     AddSprite(&root, "Atlas_Message", "message_3", 350, 520, 320);
+    GameObject* blocker = root.world().CreateObject("Blocker", &root);
+    auto* area = blocker->AddComponent<engine::Widget>();
+    area->width = kScreenW;
+    area->height = kScreenH;
+    area->depth = kRayBlockDepth;
+    blocker->AddComponent<engine::BoxCollider>();
   });
   world.RegisterTemplate("Prefabs/GameScene/KifudaZoom", [](GameObject& root) {
     AddSprite(&root, "Atlas_Kifuda", "kifuda_zoom_1", 340, 400, 560);

@@ -2,6 +2,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/resources.hpp"
+#include "engine/tween/tweener.hpp"
 #include "engine/world.hpp"
 #include "foundation/app_manager.hpp"
 #include "stage/bars/item_bar_controller.hpp"
@@ -229,12 +230,28 @@ BottomViewController* StageBase::BottomView() const {
 
 float StageBase::FadeTime(float seconds) const { return IsDebug ? DebugFadeTimer : seconds; }
 
+namespace {
+
+// A fade still on its way with something to do at its end: input back on, the next row, a hook.
+bool FadingWithAnEnd(GameObject& object) {
+  for (auto* tween : object.GetComponents<engine::Tweener>())
+    if (tween->enabled() && tween->style == engine::Tweener::Style::Once && tween->onFinishedCount() > 0)
+      return true;
+  return false;
+}
+
+}  // namespace
+
 void StageBase::SweepTopPanel() {
   auto* panel = mSceneGameController ? mSceneGameController->goTopPanel.get() : nullptr;
   if (!panel) return;
-  // The open menu lives under the top panel too; a fade's clean-up must not take it away.
+  // The open menu lives under the top panel too; a fade's clean-up must not take it away. Nor the
+  // stage's fade texture while it is still under way (an encounter that ends during a fade-back):
+  // what waits for its end would never come, and input would stay off. It goes later, as it
+  // always does: at its own end or with the next fade-back.
+  GameObject* fading = mTextureFadeOut && FadingWithAnEnd(*mTextureFadeOut) ? mTextureFadeOut.get() : nullptr;
   for (auto* child : panel->gameObject()->children())
-    if (!goMenu || goMenu.get() != child) world().Destroy(child);
+    if ((!goMenu || goMenu.get() != child) && child != fading) world().Destroy(child);
 }
 
 }  // namespace game

@@ -270,6 +270,10 @@ class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeH
   std::string tableName_;
   bool ended_ = true;
   long long endFrame_ = -1;  // the frame of the last conversation end
+  std::string endCall_;      // the method that end called by name, if any
+  // The fade of a row's effect, until its end has run the row's cells.
+  engine::Ref<engine::Component> rowFade_;
+  bool RowFadeUnderWay() const;
   std::deque<std::string> deferredNotices_;
   int encounter_ = 0;  // the latest monster encounter; an older one's timer does nothing
   bool encounterOnScreen_ = false;

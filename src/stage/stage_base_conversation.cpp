@@ -179,6 +179,7 @@ void StageBase::OnButtonSkipClicked() {
 void StageBase::EndConversation() {
   ended_ = true;
   endFrame_ = world().frame();
+  endCall_.clear();
   EndConversationOpt();
   RowPtr row = mCurrentData;
   world().log().Info("EndConversation");
@@ -240,6 +241,7 @@ void StageBase::EndConversation() {
     StartFadeEffect(*row, true);
     return;
   }
+  endCall_ = Cell(*row, "CallFunc");
   CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
 }
 
@@ -280,7 +282,10 @@ void StageBase::StartFadeEffect(const Row& row, bool white) {
   }
   float seconds = TimerOf(row);
   if (!texture) return;
-  if (auto* tween = TweenAlpha::Begin(texture, seconds, 1)) tween->AddOnFinished(this, "EndRootAnimation");
+  if (auto* tween = TweenAlpha::Begin(texture, seconds, 1)) {
+    tween->AddOnFinished(this, "EndRootAnimation");
+    rowFade_ = tween;
+  }
 }
 
 void StageBase::EndRootAnimation() {
@@ -294,6 +299,7 @@ void StageBase::EndRootAnimation() {
   }
   std::string room = Cell(*row, "Img_Background");
   if (!room.empty()) ApplyBackground(room);
+  endCall_ = Cell(*row, "CallFunc");
   CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
 }
 

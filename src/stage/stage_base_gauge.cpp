@@ -66,8 +66,9 @@ void StageBase::ChkGuage() {
 }
 
 void StageBase::ShowGaugeNotice(const std::string& index) {
-  // Opened over a conversation it would replace its rows and lose its end hook for good.
-  if (conversationOpen() || !deferredNotices_.empty()) {
+  // Opened over a conversation it would replace its rows and lose its end hook for good; opened
+  // during the fade of its last row, the fade's end would run the notice's cells in its place.
+  if (conversationOpen() || RowFadeUnderWay() || !deferredNotices_.empty()) {
     world().log().Info("notice " + index + " waits for the open conversation");
     deferredNotices_.push_back(index);
     return;
@@ -75,11 +76,19 @@ void StageBase::ShowGaugeNotice(const std::string& index) {
   ShowNoticeAtIndex(index);
 }
 
+bool StageBase::RowFadeUnderWay() const {
+  auto* fade = rowFade_.get();
+  return fade && fade->enabled();
+}
+
 void StageBase::ShowDeferredNotice() {
-  if (deferredNotices_.empty() || conversationOpen()) return;
+  if (deferredNotices_.empty() || conversationOpen() || RowFadeUnderWay()) return;
   // Not before the end's zero-delay hook has had its turn (a whole frame after the end, as taps
   // come between frames or inside one), and never mid-fade.
   if (world().frame() <= endFrame_ + 1 || !world().input().enabled()) return;
+  // A pause between the end and its hook (a video that starts in that frame) puts frames between
+  // them: the hook still has to come first, or it would replace the notice or take its window.
+  if (!endCall_.empty() && IsInvoking(endCall_)) return;
   std::string index = deferredNotices_.front();
   deferredNotices_.pop_front();
   ShowNoticeAtIndex(index);
@@ -387,6 +396,14 @@ void StageBase::viewMovieAdDoneH() {
       if (auto* label = header->Find("Sprite_Top/Label")) label->SetActive(true);
   if (auto* bar = Gauge()) bar->DamagePercent(-GlobalData::fMovieRecover);
   world().events().Emit("recover", {{"amount", GlobalData::fMovieRecover / 100.0}});
+  // A video asked for before the gauge ran out can end during the gauge-over overlay: the game
+  // over is over then, and its panel must not come for a gauge that is half full.
+  if (goGuageOver || IsInvoking("BranchGameOver")) {
+    CancelInvoke("BranchGameOver");
+    DestroyField(world(), goGuageOverAD);
+    DestroyField(world(), goGuageOver);
+    DestroyField(world(), goGuageOverBlood);
+  }
   goRecover = Place("PrefabsCommon/Recover", world().Find("TopPanel"));
   world().audio().PlaySound("kaifuku");
   ctrlAdButtonShowH(obj, false);
@@ -394,8 +411,13 @@ void StageBase::viewMovieAdDoneH() {
     if (auto* icon = bar->tsIcon.get()) icon->duration = 0.5f;
   if (auto* red = uitEffectRed.get()) world().Destroy(red->gameObject());
   uitEffectRed.reset();
-  // An open conversation or notice keeps the window; its own end brings the bar back.
-  if (isNavigationShowH() && !conversationOpen()) ShowNavigationBarH(obj);
+  // An open conversation or notice keeps the window, or gets it back from the game over that
+  // hid the bars; its own end brings the bar back.
+  if (conversationOpen()) {
+    if (auto* bottom = holder->goBottomView.get()) bottom->ShowConversationView();
+  } else if (isNavigationShowH()) {
+    ShowNavigationBarH(obj);
+  }
   bDamageAttention = false;
   if (auto* popup = world().Find("Recover(Clone)"))
     if (auto* tween = popup->GetComponent<TweenAlpha>()) tween->SetEnabled(true);

@@ -49,7 +49,8 @@ void StageBase::ShowWoodenTagAtIndex(int n) {
     tween->AddOnFinished(Guarded([this, ref] {
       SetInput(true);
       if (auto* o = ref.get()) world().Destroy(o);
-      if (isNavigationShow()) ShowNavigationBar();
+      // A talk that opened meanwhile keeps its window; its own end brings the bar back.
+      if (isNavigationShow() && !conversationOpen()) ShowNavigationBar();
     }));
     tween->PlayReverse();
   });
@@ -101,7 +102,8 @@ void StageBase::GetEDItem() {
   auto leave = [this] {
     if (auto* p = goKitanGet.get()) world().Destroy(p);
     goKitanGet.reset();
-    if (isNavigationShow()) ShowNavigationBar();
+    // A talk that opened meanwhile keeps its window; its own end brings the bar back.
+    if (isNavigationShow() && !conversationOpen()) ShowNavigationBar();
   };
   Wait(2.0f, [this, leave] {
     auto* p = goKitanGet.get();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "screens/game_over_view_controller.hpp"
 #include "stage/stage_ui.hpp"
 #include "stage_fixture.hpp"
@@ -173,6 +175,78 @@ TEST_F(GaugeTest, AnEncounterFadesBitesAndEndsWithNotice61) {
   EXPECT_EQ(stage()->effectRed(), nullptr);  // swept with the top panel
   using Draw = engine::ScriptedRandom::Draw;
   EXPECT_EQ(rng->drawn(), (std::vector<Draw>{{true, 1, 71}, {false, 0, 1}}));  // 1 to 70, then the button
+}
+
+// An encounter's end clears the top panel (the red pulse goes with it). A fade that is still
+// under way there when it ends finishes all the same: what waits for its end (input back on, the
+// next row, a hook, a room) still comes. Each fade is begun so that the encounter ends in it.
+TEST_F(GaugeTest, AnEncountersEndLeavesAFadeUnderWayToFinish) {
+  using Step = std::function<void(GaugeTest&)>;
+  struct Fade {
+    const char* what;
+    Step prepare;  // before the encounter
+    double at;     // seconds after the encounter began
+    Step begin;
+    Step check;  // a while after the fade's end
+  };
+  const Step nothing = [](GaugeTest&) {};
+  const Step outIn = [](GaugeTest& t) {
+    t.stage()->FadeOutInScreenAnimation([&t] { t.stage()->calls.push_back("out"); },
+                                        [&t] { t.stage()->calls.push_back("in"); });
+  };
+  const Step outAndIn = [](GaugeTest& t) {
+    EXPECT_TRUE(t.input());
+    EXPECT_TRUE(t.Called("out"));
+    EXPECT_TRUE(t.Called("in"));
+  };
+  const std::vector<Fade> fades = {
+      {"a conversation's fade-back", nothing, 2.0, [](GaugeTest& t) { t.stage()->ShowConversationAtIndex("9"); },
+       [](GaugeTest& t) {
+         EXPECT_TRUE(t.input());
+         EXPECT_EQ(t.Rows(), std::vector<std::string>{"9"});
+         EXPECT_EQ(t.Typing(), "九番。");
+       }},
+      {"a stage script's fade-back", nothing, 2.0,
+       [](GaugeTest& t) { t.stage()->FadeInScreenAnimation([&t] { t.stage()->calls.push_back("faded in"); }); },
+       [](GaugeTest& t) {
+         EXPECT_TRUE(t.input());
+         EXPECT_TRUE(t.Called("faded in"));
+       }},
+      {"an effect's fade to black",
+       [](GaugeTest& t) {
+         t.stage()->ShowConversationAtIndex("11");
+         t.RunFor(1.6);
+       },
+       2.0, [](GaugeTest& t) { t.stage()->OnButtonNextClicked(); },
+       [](GaugeTest& t) {
+         EXPECT_TRUE(t.Called("CustomFunc02"));
+         EXPECT_EQ(t.stage()->nowBg(), "bg05");
+       }},
+      {"a fade out and in, going out", nothing, 2.3, outIn, outAndIn},
+      {"a fade out and in, coming back", nothing, 1.8, outIn, outAndIn},
+  };
+  for (const Fade& fade : fades) {
+    SCOPED_TRACE(fade.what);
+    Ready();
+    // A fade texture left up by a fade to black, for the fade-backs to take down.
+    stage()->ShowConversationAtIndex("11");
+    RunFor(1.6);
+    stage()->OnButtonNextClicked();
+    RunFor(1.6);
+    ASSERT_TRUE(stage()->mTextureFadeOut);
+    fade.prepare(*this);
+    stage()->calls.clear();
+    world.events().Clear();
+    SetGauge(0.9f);
+    for (int i = 0; i < 4; ++i) rng->PushFloat(0.9f);
+    double t0 = world.time();
+    stage()->ShowObokosama();
+    while (world.time() + 1e-9 < t0 + fade.at) world.Step();
+    fade.begin(*this);
+    RunFor(3.0);
+    EXPECT_FALSE(stage()->goObokosama);  // the encounter is over
+    fade.check(*this);
+  }
 }
 
 // A second encounter while the first is on screen: the first one's monster and logo go at once,
@@ -400,6 +474,49 @@ TEST_F(GaugeTest, ARecoveryEndingUnderAnOpenNoticeLeavesItToItsOwnEnd) {
   RunFor(1.5);
   EXPECT_TRUE(world.input().enabled());
   EXPECT_TRUE(bottom()->goNavigation->activeSelf());
+}
+
+// The hidden button tapped just before a room step empties the gauge: the video comes while the
+// gauge-over overlay is up. The recovery ends the game over there and then: the overlay goes, no
+// panel follows, and play goes on in the room, with the talk that the room step opened (and the
+// game over took the window from) back on screen to be read to its own end.
+TEST_F(GaugeTest, ARecoveryArrivingWhileTheGameOverIsUnderWayEndsIt) {
+  for (bool talk : {false, true}) {
+    SCOPED_TRACE(talk ? "a talk open" : "no talk open");
+    Ready();
+    world.events().Clear();
+    adButton()->SetActive(true);
+    ASSERT_TRUE(Tap(adButton()));
+    RunFor(1.0);
+    SetGauge(0.005f);
+    if (talk) stage()->ShowConversationAtIndex("14");
+    stage()->AddDamagePercent();
+    ASSERT_TRUE(stage()->goGuageOver);
+    RunFor(2.0 + video->delay + 0.2);  // the please-wait's end, then the video
+    ASSERT_EQ(Count("recover"), 1);
+    EXPECT_FLOAT_EQ(Gauge(), 0.5f);
+    EXPECT_FALSE(stage()->goGuageOver);
+    EXPECT_EQ(world.Find("GuageOver(Clone)"), nullptr);
+    EXPECT_FALSE(stage()->IsInvoking("BranchGameOver"));
+    RunFor(6.5);
+    EXPECT_EQ(Count("game_over"), 0);
+    EXPECT_EQ(stage()->gameOverView(), nullptr);
+    EXPECT_TRUE(input());
+    if (talk) {
+      EXPECT_TRUE(bottom()->goConversation->activeSelf());
+      EXPECT_EQ(Typing(), "前半。");
+      Advance();
+      Advance();
+      ASSERT_FALSE(world.events().Of("end").empty());
+      EXPECT_EQ(world.events().Of("end").back()["index"], "14");
+      RunFor(0.5);
+    }
+    EXPECT_TRUE(bottom()->goNavigation->activeSelf());
+    // The game over can come again: the next empty gauge brings its overlay.
+    SetGauge(0.005f);
+    stage()->AddDamagePercent();
+    EXPECT_TRUE(stage()->goGuageOver);
+  }
 }
 
 TEST_F(GaugeTest, TheReportReachesTheStageThatIsLiveWhenItArrives) {

@@ -88,22 +88,35 @@ TEST_F(NoticeTest, TheMonsterNoticeWaitsAndTheConversationGetsItsWindowBack) {
 }
 
 // A waiting notice stays behind a conversation that the end opens: at once ("8" opens "9" by its
-// parameter) or by the end's hook, a zero-delay call ("22" calls CustomFunc03, which opens "9").
+// parameter) or by the end's hook, a zero-delay call ("22" calls CustomFunc03, which opens "9"),
+// also when the app is paused between the end and its hook (a video that starts in that frame):
+// the notice waits for the hook, which would otherwise replace it or take its window.
 TEST_F(NoticeTest, AWaitingNoticeAlsoWaitsForTheConversationTheEndOpens) {
   for (const char* first : {"8", "22"}) {
-    SCOPED_TRACE(first);
-    Ready();
-    SetGauge(0.055f);
-    stage()->ShowConversationAtIndex(first);
-    stage()->AddDamagePercent();
-    Advance();
-    EXPECT_EQ(world.events().Of("end").back()["index"], first);
-    EXPECT_TRUE(Notices().empty());
-    EXPECT_TRUE(stage()->conversationOpen());
-    Advance();
-    EXPECT_EQ(world.events().Of("end").back()["index"], "9");
-    EXPECT_EQ(Notices(), std::vector<std::string>{"62"});
-    world.events().Clear();
+    for (bool paused : {false, true}) {
+      SCOPED_TRACE(std::string(first) + (paused ? ", paused after the end" : ""));
+      Ready();
+      SetGauge(0.055f);
+      stage()->ShowConversationAtIndex(first);
+      stage()->AddDamagePercent();
+      RunFor(1.5);
+      TapNext();
+      if (paused) {
+        world.Pause(true);
+        RunFor(2.0);
+        world.Pause(false);
+      }
+      RunFor(0.1);
+      EXPECT_EQ(world.events().Of("end").back()["index"], first);
+      EXPECT_TRUE(Notices().empty());
+      EXPECT_TRUE(stage()->conversationOpen());
+      Advance();
+      EXPECT_EQ(world.events().Of("end").back()["index"], "9");
+      EXPECT_EQ(Notices(), std::vector<std::string>{"62"});
+      RunFor(1.0);
+      EXPECT_EQ(Typing(), "体力が少ない。");
+      world.events().Clear();
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/prefs.hpp"
 #include "foundation/pp_manager.hpp"
 #include "screens/menu_view_controller.hpp"
@@ -112,6 +114,53 @@ TEST_F(PopupTest, WithEveryEndingItemTheAllCollectedMessageFollowsForFiveSeconds
   EXPECT_FALSE(stage()->goKitanGet);
   auto sprites = Names("popup", "sprite");
   EXPECT_EQ(sprites.back(), "message_4");
+}
+
+// A talk that opens while a pop-up is up (a monster's notice comes by a timer, not by a tap) keeps
+// its window when the pop-up goes: the pop-up's end brings the bar back only over a free room,
+// and the talk's own end brings it after. Opened early in the pop-up and just before its end,
+// while the window still fades in.
+TEST_F(PopupTest, APopUpsEndLeavesATalkOpenedUnderItItsWindow) {
+  struct Case {
+    const char* what;
+    bool allItems;
+    std::function<void(game::StageBase&)> put;
+    double ends;  // seconds from the pop-up to its end
+  };
+  const std::vector<Case> cases = {
+      {"wooden tag", false, [](game::StageBase& s) { s.ShowWoodenTagAtIndex(6); }, 3.5},
+      {"ending-item pop-up", false, [](game::StageBase& s) { s.GetEDItem(); }, 2.5},
+      {"all-collected message", true, [](game::StageBase& s) { s.GetEDItem(); }, 8.0},
+  };
+  for (const Case& c : cases) {
+    for (double opened : {1.0, c.ends - 0.2}) {
+      SCOPED_TRACE(std::string(c.what) + ", the notice at " + std::to_string(opened) + " s");
+      Ready();
+      if (c.allItems)
+        for (int n = 0; n < 7; ++n) game::PPManager::instance()->SaveEDItemGet(n);
+      world.events().Clear();
+      double t0 = world.time();
+      c.put(*stage());
+      RunUntil(t0, opened);
+      stage()->ShowNoticeAtIndex("70");
+      RunUntil(t0, c.ends + 0.7);
+      ASSERT_EQ(kitanGet(), nullptr);
+      EXPECT_TRUE(input());
+      EXPECT_TRUE(bottom()->goConversation->activeSelf());
+      EXPECT_FALSE(bottom()->goNavigation->activeSelf());
+      EXPECT_EQ(Typing(), "お知らせ一。");
+      for (int i = 0; i < 2; ++i) {
+        RunFor(1.5);
+        TapNext();
+      }
+      ASSERT_FALSE(world.events().Of("end").empty());
+      EXPECT_EQ(world.events().Of("end").back()["index"], "70");
+      RunFor(0.5);
+      EXPECT_TRUE(bottom()->goNavigation->activeSelf());
+      world.LoadScene(game::kSceneGame);
+      world.Step();
+    }
+  }
 }
 
 TEST_F(PopupTest, ANewZoomReplacesTheOldOne) {

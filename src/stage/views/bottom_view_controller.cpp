@@ -105,7 +105,12 @@ void BottomViewController::Start() {
   });
 }
 
-void BottomViewController::Update() { SyncRayBlock(); }
+void BottomViewController::Update() {
+  // The window switched off by anyone else: its paused fade would never end.
+  if (fadeInPending_)
+    if (auto* conv = goConversation.get(); !conv || !conv->activeInHierarchy()) FinishFadeIn();
+  SyncRayBlock();
+}
 
 void BottomViewController::SyncRayBlock() {
   // The blocker is the window's child, so it is never up without the window; while the window
@@ -147,12 +152,14 @@ void BottomViewController::ShowConversationView() {
 }
 
 void BottomViewController::ShowNavigationBar() {
+  FinishFadeIn();
   SetActive(goConversation, false);
   SetActive(goNavigation, true);
   SetActive(goItemView, false);
 }
 
 void BottomViewController::HideAll() {
+  FinishFadeIn();
   SetActive(goConversation, false);
   SetActive(goNavigation, false);
   SetActive(goItemView, false);
@@ -161,6 +168,7 @@ void BottomViewController::HideAll() {
 void BottomViewController::HideNavigationBar() { SetActive(goNavigation, false); }
 
 void BottomViewController::ShowItemView() {
+  FinishFadeIn();
   SetActive(goConversation, false);
   SetActive(goNavigation, false);
   SetActive(goItemView, true);
@@ -183,13 +191,40 @@ void BottomViewController::ShowConversationViewWithFadeIn(std::function<void()> 
     return;
   }
   SyncRayBlock();  // the talk that asks for the window has begun
+  // A talk opened during another's fade-in replaces it: the older first row must not follow.
+  fadeInFinished_ = nullptr;
   if (conv->activeSelf()) {
     if (finished) finished();
     return;
   }
+  if (auto* stale = fadeIn_.get()) world().Destroy(stale);
   ShowConversationView();
   SetAlphaOf(conv, 0);
-  FadeThenDrop(conv, 1, std::move(finished));
+  auto* tween = engine::TweenAlpha::Begin(conv, kFadeSeconds, 1);
+  if (!tween) {
+    SetAlphaOf(conv, 1);
+    if (finished) finished();
+    return;
+  }
+  fadeIn_ = tween;
+  fadeInFinished_ = std::move(finished);
+  fadeInPending_ = true;
+  auto self = ref<BottomViewController>();
+  tween->AddOnFinished([self] {
+    if (auto* view = self.get()) view->FinishFadeIn();
+  });
+}
+
+void BottomViewController::FinishFadeIn() {
+  if (!fadeInPending_) return;
+  fadeInPending_ = false;
+  // Taken first: the callback may open the next talk, which starts a fade of its own.
+  auto finished = std::move(fadeInFinished_);
+  fadeInFinished_ = nullptr;
+  if (auto* tween = fadeIn_.get()) world().Destroy(tween);
+  fadeIn_.reset();
+  SetAlphaOf(goConversation.get(), 1);
+  if (finished) finished();
 }
 
 // ---- portraits

@@ -6,6 +6,7 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/event_list.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
@@ -53,7 +54,10 @@ class BottomViewController : public ExtendedBehavior {
   void ShowItemView();
 
   void SetupView();
-  // Shows the conversation view (fading it in when it was hidden), then calls back.
+  // Shows the conversation view (fading it in when it was hidden), then calls back. The callback
+  // shows a talk's first row and lets taps in again, so it never waits on a window that has gone:
+  // hiding the window during the fade finishes the fade at once, and a later request drops it
+  // (that talk has been replaced).
   void ShowConversationViewWithFadeIn(std::function<void()> finished);
 
   // ---- portraits
@@ -94,7 +98,13 @@ class BottomViewController : public ExtendedBehavior {
   // Resets Stage4's swipe count, when the stage has one.
   void ResetBoxStep(const char* who);
 
+  // Ends the window's fade-in now: full alpha, the callback of the talk it fades in for.
+  void FinishFadeIn();
+
   std::vector<engine::EventList::Token> itemCloseTokens_;
+  engine::Ref<engine::TweenAlpha> fadeIn_;
+  std::function<void()> fadeInFinished_;
+  bool fadeInPending_ = false;
   std::shared_ptr<StageBaseForwarder> forwarder_;
 };
 

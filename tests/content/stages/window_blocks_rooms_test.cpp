@@ -192,6 +192,101 @@ TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapWhileTheWindowIsUpAndTheOpenTalkEnd
   EXPECT_TRUE(faults.str().empty()) << Head(faults.str());
 }
 
+// A pop-up or overlay that stands over the room takes the taps meant for the room: the
+// ending-item pop-up and the gauge-over overlay, swept over every room of every shipped stage in
+// every phase the stage sets rooms up in. A room tapped through them opened a talk that their
+// own end then took the window from.
+TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapUnderTheEndingItemPopUpOrTheGameOver) {
+  struct Cover {
+    const char* what;
+    std::function<GameObject*(game::StageFrame&)> put;
+    std::function<void(game::StageFrame&)> take;
+  };
+  const std::vector<Cover> covers = {
+      {"the ending-item pop-up",
+       [](game::StageFrame& s) {
+         s.GetEDItem();
+         return s.goKitanGet.get();
+       },
+       [this](game::StageFrame&) { RunFor(2.6); }},
+      {"the gauge-over overlay",
+       [](game::StageFrame& s) {
+         s.ShowBeforeGameOver();
+         return s.goGuageOver.get();
+       },
+       [this](game::StageFrame& s) {
+         s.CancelInvoke("BranchGameOver");
+         if (auto* o = s.goGuageOver.get()) world.Destroy(o);
+         s.goGuageOver.reset();
+         RunFor(0.1);
+       }},
+  };
+  const std::vector<Map> maps = {
+      &GlobalData::Map_Floor2, &GlobalData::Map_Floor3,  &GlobalData::Map_Floor2_Outsite, &GlobalData::Map_Ground,
+      &GlobalData::Map_Garden, &GlobalData::Map_Onsen, &GlobalData::Map_FloorSecet};
+  std::ostringstream faults;
+  for (int n = 1; n <= 7; ++n) {
+    LoadScene(n);
+    RunFor(6.0);
+    game::StageFrame* s = stage();
+    ASSERT_NE(s, nullptr) << "stage " << n;
+    engine::Ref<game::StageFrame> held = s;
+    s->bRandomMeet = false;
+    s->bAddDamage = false;
+    const std::string quiet = QuietConversation();
+    ASSERT_FALSE(quiet.empty()) << "stage " << n;
+    int tapped = 0;
+    for (int p = 0; p < s->rules().phases; ++p) {
+      auto phase = static_cast<game::StageScene>(p);
+      for (auto map : maps) {
+        const auto& rooms = GlobalData::Instance()->*map;
+        for (int i = 0; i < static_cast<int>(rooms.size()); ++i) {
+          for (const Cover& cover : covers) {
+            ASSERT_TRUE(held) << "stage " << n << " went before phase " << p + 1 << " " << rooms[i] << "\n"
+                              << Head(faults.str());
+            s->bRandomMeet = false;
+            s->mCurrentScene = phase;
+            s->SetupFloor(GlobalData::Instance()->*map, i);
+            GameObject* room = s->ShowRoom(s->mCurrentFloor.Current());
+            s->SetupRoom(phase, room);
+            RunFor(1.2);
+            // A talk the set-up opened goes first, unread (as above), so that the room is free.
+            if (s->conversationOpen()) {
+              s->ShowConversationAtIndex(quiet);
+              RunFor(0.7);
+              EndByTheWindow();
+              RunFor(1.2);
+            }
+            auto targets = RoomTargets();
+            world.events().Clear();
+            GameObject* put = cover.put(*s);
+            ASSERT_NE(put, nullptr) << cover.what;
+            const std::string coverPath = put->path();
+            RunFor(0.3);
+            for (auto& target : targets) {
+              GameObject* o = target.get();
+              if (!o) continue;
+              world.input().TapAt(Centre(*o));
+              ++tapped;
+            }
+            RunFor(0.3);
+            std::string where = "stage " + std::to_string(n) + " phase " + std::to_string(p + 1) + " " + rooms[i] +
+                                " under " + cover.what;
+            for (const auto& path : RoomTaps())
+              if (path.rfind(coverPath, 0) != 0) faults << where << ": " << path << " took a tap\n";
+            for (const auto& index : Names("conversation", "index")) faults << where << ": \"" << index << "\" opened\n";
+            for (const auto& index : Names("notice", "index")) faults << where << ": notice \"" << index << "\" opened\n";
+            cover.take(*s);
+            if (s->conversationOpen()) EndByTheWindow();
+          }
+        }
+      }
+    }
+    EXPECT_GT(tapped, 0) << "stage " << n;
+  }
+  EXPECT_TRUE(faults.str().empty()) << Head(faults.str());
+}
+
 // The stage-start title stands over a room that its stage has not set up yet: every part of the
 // room a tap would reach once the title has gone is tapped through the title, from its first
 // frames to its last, and none takes the tap, so nothing opens before the start's own hook.
