@@ -192,7 +192,8 @@ void Stage7::Scene01_bg25(GameObject* obj) {
     if (GameObject* area = room ? room->goDoorTrigger.get() : nullptr) {
       engine::Ref<Stage7> self = this;
       AddEventListener(area, "", [self] {
-        if (!self) return;
+        // Once the book is taken the "trueend" table is loaded, which has no door talk.
+        if (!self || self->isBookTaken) return;
         self->isBg25Talk = true;
         self->Talk("3");
       });

@@ -235,6 +235,21 @@ TEST_F(Stage7Test, PathBTakesTheBookOnce) {
   EXPECT_EQ(std::count(opened.begin(), opened.end(), "1"), 1);
 }
 
+// The door's first talk, then the book in the same visit: the door area still takes taps, but
+// the table is "trueend" now, which has no door talk; a tap there opens nothing.
+TEST_F(Stage7Test, TheDoorOpensNothingOnceTheBookHasTakenTheTableOver) {
+  Progress(true, true);
+  TakeBookByTheDoor();
+  EndTalks();
+  Stage7* s = stage();
+  ASSERT_TRUE(s->isBookTaken);
+  world.events().Clear();
+  Tap(s->c25->goDoorTrigger.get());
+  RunFor(1.0);
+  EXPECT_EQ(Opened(), std::vector<std::string>{});
+  EXPECT_FALSE(world.log().Contains("has no conversation"));
+}
+
 TEST_F(Stage7Test, EveryVisitOfBg25OnTheRouteRebuildsItAndKeepsTheDangerMusic) {
   EnterRoute();
   Stage7* s = stage();
