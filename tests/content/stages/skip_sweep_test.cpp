@@ -19,6 +19,7 @@
 #include "content_fixture.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
+#include "support/finger.hpp"
 
 namespace content_test {
 namespace {
@@ -185,24 +186,10 @@ class Play {
     return world_.FindWithTag("SceneManager")->GetComponent<game::SceneGameController>();
   }
 
-  // The centre of the button's collider, where a finger goes; false without one.
-  static bool Centre(GameObject* button, engine::Vec2& at) {
-    for (auto* c : button->GetComponents<engine::BoxCollider>())
-      if (c->enabled()) {
-        engine::Rect r = c->worldRect();
-        at = {r.x + r.w / 2, r.y + r.h / 2};
-        return true;
-      }
-    return false;
-  }
   // Whether a finger there reaches the button itself, with input on.
-  bool Offered(GameObject* button) {
-    engine::Vec2 at;
-    if (!button || !button->activeInHierarchy() || !world_.input().enabled() || !Centre(button, at)) return false;
-    return world_.input().HitTest(at) == button;
-  }
+  bool Offered(GameObject* button) { return test_support::Reaches(world_, button); }
   void Tap(GameObject* button) {
-    if (engine::Vec2 at; Centre(button, at)) world_.input().TapAt(at);
+    if (button) test_support::FingerTap(world_, *button);
   }
   // False when the conversation ends or the button stays out of reach.
   bool WaitOffered(GameObject* button) {

@@ -10,6 +10,7 @@
 #include "engine/ui/input.hpp"
 #include "foundation/global_data.hpp"
 #include "stage/bars/item_bar_controller.hpp"
+#include "support/finger.hpp"
 
 namespace content_test {
 namespace {
@@ -31,12 +32,9 @@ class WindowBlocksRoomsTest : public ContentTest {
   }
 
   static engine::Vec2 Centre(const GameObject& o) {
-    for (auto* c : o.GetComponents<engine::BoxCollider>())
-      if (c->enabled()) {
-        engine::Rect r = c->worldRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-      }
-    return {};
+    engine::Vec2 at{};
+    test_support::TapPoint(o, at);
+    return at;
   }
   static bool Under(const GameObject* o, const GameObject* root) {
     for (; o; o = o->parent())

@@ -7,6 +7,7 @@
 #include "gallery_fixture.hpp"
 #include "screens/gallery/after_story.hpp"
 #include "screens/gallery/short_story.hpp"
+#include "support/finger.hpp"
 
 namespace gallery_test {
 namespace {
@@ -65,18 +66,8 @@ class StoryRoomsTest : public GalleryTest {
       if (at->parent() == bg) return true;
     return false;
   }
-  static engine::Vec2 Centre(GameObject* o) {
-    for (auto* c : o->GetComponents<engine::BoxCollider>())
-      if (c->enabled()) {
-        engine::Rect r = c->worldRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-      }
-    return {1e6f, 1e6f};
-  }
-  bool Reaches(GameObject* o) {
-    return o && o->activeInHierarchy() && world.input().enabled() && world.input().HitTest(Centre(o)) == o;
-  }
-  void PlayerTap(GameObject* o) { world.input().TapAt(Centre(o)); }
+  bool Reaches(GameObject* o) { return test_support::Reaches(world, o); }
+  void PlayerTap(GameObject* o) { test_support::FingerTap(world, *o); }
   std::string Current() {
     auto opened = Conversations();
     return opened.empty() ? std::string() : opened.back();

@@ -12,6 +12,7 @@
 #include "gallery_fixture.hpp"
 #include "screens/gallery/after_story.hpp"
 #include "screens/gallery/short_story.hpp"
+#include "support/finger.hpp"
 
 namespace gallery_test {
 namespace {
@@ -109,22 +110,8 @@ class StoryPlay : public GalleryTest {
     TapAt(button);
     return true;
   }
-  static bool Centre(GameObject* o, engine::Vec2& at) {
-    for (auto* c : o->GetComponents<engine::BoxCollider>())
-      if (c->enabled()) {
-        engine::Rect r = c->worldRect();
-        at = {r.x + r.w / 2, r.y + r.h / 2};
-        return true;
-      }
-    return false;
-  }
-  bool Reaches(GameObject* o) {
-    engine::Vec2 at;
-    return o && o->activeInHierarchy() && world.input().enabled() && Centre(o, at) && world.input().HitTest(at) == o;
-  }
-  void TapAt(GameObject* o) {
-    if (engine::Vec2 at; Centre(o, at)) world.input().TapAt(at);
-  }
+  bool Reaches(GameObject* o) { return test_support::Reaches(world, o); }
+  void TapAt(GameObject* o) { test_support::FingerTap(world, *o); }
 
   engine::Ref<game::GalleryConversatiobBase> story_;
   std::vector<int> answers_;
