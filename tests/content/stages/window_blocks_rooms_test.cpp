@@ -18,6 +18,17 @@ namespace {
 using engine::GameObject;
 using game::GlobalData;
 
+// The first lines of a long list of findings, and how many there are.
+std::string Head(const std::string& text) {
+  std::istringstream in(text);
+  std::string out, line;
+  int n = 0;
+  while (std::getline(in, line))
+    if (++n <= 30) out += line + "\n";
+  if (n > 30) out += "... " + std::to_string(n) + " findings in all\n";
+  return out;
+}
+
 class WindowBlocksRoomsTest : public ContentTest {
  public:
   WindowBlocksRoomsTest() : ContentTest(HOTSPRING_ASSETS_DIR) {
@@ -92,6 +103,50 @@ class WindowBlocksRoomsTest : public ContentTest {
     return {};
   }
 
+  // Every room of every floor map in every phase of stages 1 to 7 (the prologue shows no rooms),
+  // set up as its stage sets it up, random monsters and damage off: once per kind, `visit` runs
+  // with the room on screen and returns how many of its parts it tapped. Faults go to `faults`.
+  template <class Visit>
+  void EveryRoom(size_t kinds, std::ostringstream& faults, Visit visit) {
+    const std::vector<Map> maps = {
+        &GlobalData::Map_Floor2, &GlobalData::Map_Floor3,  &GlobalData::Map_Floor2_Outsite, &GlobalData::Map_Ground,
+        &GlobalData::Map_Garden, &GlobalData::Map_Onsen, &GlobalData::Map_FloorSecet};
+    for (int n = 1; n <= 7; ++n) {
+      LoadScene(n);
+      RunFor(6.0);
+      game::StageFrame* s = stage();
+      ASSERT_NE(s, nullptr) << "stage " << n;
+      engine::Ref<game::StageFrame> held = s;
+      s->bRandomMeet = false;
+      s->bAddDamage = false;
+      const std::string quiet = QuietConversation();
+      ASSERT_FALSE(quiet.empty()) << "stage " << n << " has no quiet conversation to hold open";
+      int tapped = 0;
+      for (int p = 0; p < s->rules().phases; ++p) {
+        auto phase = static_cast<game::StageScene>(p);
+        for (auto map : maps) {
+          const auto& rooms = GlobalData::Instance()->*map;
+          for (int i = 0; i < static_cast<int>(rooms.size()); ++i) {
+            for (size_t kind = 0; kind < kinds; ++kind) {
+              ASSERT_TRUE(held) << "stage " << n << " went before phase " << p + 1 << " " << rooms[i] << "\n"
+                                << Head(faults.str());
+              s->bRandomMeet = false;
+              s->mCurrentScene = phase;
+              s->SetupFloor(GlobalData::Instance()->*map, i);
+              GameObject* room = s->ShowRoom(s->mCurrentFloor.Current());
+              s->SetupRoom(phase, room);
+              RunFor(1.2);
+              std::string where = "stage " + std::to_string(n) + " phase " + std::to_string(p + 1) + " " + rooms[i];
+              tapped += visit(*s, quiet, kind, where);
+            }
+          }
+        }
+      }
+      // The sweep reached the rooms' parts at all.
+      EXPECT_GT(tapped, 0) << "stage " << n;
+    }
+  }
+
   // Paths of room objects that took a tap since the events were cleared.
   std::vector<std::string> RoomTaps() {
     std::vector<std::string> out;
@@ -105,17 +160,6 @@ class WindowBlocksRoomsTest : public ContentTest {
   }
 };
 
-// The first lines of a long list of findings, and how many there are.
-std::string Head(const std::string& text) {
-  std::istringstream in(text);
-  std::string out, line;
-  int n = 0;
-  while (std::getline(in, line))
-    if (++n <= 30) out += line + "\n";
-  if (n > 30) out += "... " + std::to_string(n) + " findings in all\n";
-  return out;
-}
-
 struct Opener {
   const char* what;
   std::function<void(game::StageFrame&, const std::string& quiet)> open;
@@ -128,65 +172,33 @@ TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapWhileTheWindowIsUpAndTheOpenTalkEnd
       {"notice", [](game::StageFrame& s, const std::string&) { s.ShowNoticeAtIndex("62"); }, true},
       {"item detail", [](game::StageFrame& s, const std::string& quiet) { s.ShowDetailOfItem(quiet); }, false},
   };
-  const std::vector<Map> maps = {
-      &GlobalData::Map_Floor2, &GlobalData::Map_Floor3,  &GlobalData::Map_Floor2_Outsite, &GlobalData::Map_Ground,
-      &GlobalData::Map_Garden, &GlobalData::Map_Onsen, &GlobalData::Map_FloorSecet};
   std::ostringstream faults;
-  // The prologue (stage 0) shows no rooms.
-  for (int n = 1; n <= 7; ++n) {
-    LoadScene(n);
-    RunFor(6.0);
-    game::StageFrame* s = stage();
-    ASSERT_NE(s, nullptr) << "stage " << n;
-    engine::Ref<game::StageFrame> held = s;
-    s->bRandomMeet = false;
-    s->bAddDamage = false;
-    const std::string quiet = QuietConversation();
-    ASSERT_FALSE(quiet.empty()) << "stage " << n << " has no quiet conversation to hold open";
+  EveryRoom(openers.size(), faults, [&](game::StageFrame& s, const std::string& quiet, size_t kind, std::string where) {
+    const Opener& opener = openers[kind];
+    // A talk the set-up opened is replaced by the one held open below, unread: its end would run
+    // hooks (a stage clear, a chase) that have nothing to do here.
+    auto targets = RoomTargets();
+    world.events().Clear();
+    opener.open(s, quiet);
+    RunFor(0.7);
+    size_t talks = Names("conversation").size() + Names("notice").size();
+    where += std::string(" under a ") + opener.what;
     int tapped = 0;
-    for (int p = 0; p < s->rules().phases; ++p) {
-      auto phase = static_cast<game::StageScene>(p);
-      for (auto map : maps) {
-        const auto& rooms = GlobalData::Instance()->*map;
-        for (int i = 0; i < static_cast<int>(rooms.size()); ++i) {
-          for (const Opener& opener : openers) {
-            ASSERT_TRUE(held) << "stage " << n << " went before phase " << p + 1 << " " << rooms[i] << "\n"
-                              << Head(faults.str());
-            s->bRandomMeet = false;
-            s->mCurrentScene = phase;
-            s->SetupFloor(GlobalData::Instance()->*map, i);
-            GameObject* room = s->ShowRoom(s->mCurrentFloor.Current());
-            s->SetupRoom(phase, room);
-            // A talk the set-up opened is replaced by the one held open below, unread: its end
-            // would run hooks (a stage clear, a chase) that have nothing to do here.
-            RunFor(1.2);
-            auto targets = RoomTargets();
-            world.events().Clear();
-            opener.open(*s, quiet);
-            RunFor(0.7);
-            size_t talks = Names("conversation").size() + Names("notice").size();
-            std::string where = "stage " + std::to_string(n) + " phase " + std::to_string(p + 1) + " " + rooms[i] +
-                                " under a " + opener.what;
-            for (auto& target : targets) {
-              GameObject* o = target.get();
-              if (!o) continue;
-              world.input().TapAt(Centre(*o));
-              ++tapped;
-            }
-            RunFor(0.3);
-            for (const auto& path : RoomTaps()) faults << where << ": " << path << " took a tap\n";
-            std::string expected = opener.notice ? "62" : quiet;
-            if (Names("conversation").size() + Names("notice").size() != talks)
-              faults << where << ": another talk opened over it\n";
-            std::string ended = EndByTheWindow();
-            if (ended != expected) faults << where << ": ended as \"" << ended << "\", not as its own\n";
-          }
-        }
-      }
+    for (auto& target : targets) {
+      GameObject* o = target.get();
+      if (!o) continue;
+      world.input().TapAt(Centre(*o));
+      ++tapped;
     }
-    // The sweep reached the rooms' parts at all.
-    EXPECT_GT(tapped, 0) << "stage " << n;
-  }
+    RunFor(0.3);
+    for (const auto& path : RoomTaps()) faults << where << ": " << path << " took a tap\n";
+    std::string expected = opener.notice ? "62" : quiet;
+    if (Names("conversation").size() + Names("notice").size() != talks)
+      faults << where << ": another talk opened over it\n";
+    std::string ended = EndByTheWindow();
+    if (ended != expected) faults << where << ": ended as \"" << ended << "\", not as its own\n";
+    return tapped;
+  });
   EXPECT_TRUE(faults.str().empty()) << Head(faults.str());
 }
 
@@ -219,69 +231,40 @@ TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapUnderTheEndingItemPopUpOrTheGameOve
          RunFor(0.1);
        }},
   };
-  const std::vector<Map> maps = {
-      &GlobalData::Map_Floor2, &GlobalData::Map_Floor3,  &GlobalData::Map_Floor2_Outsite, &GlobalData::Map_Ground,
-      &GlobalData::Map_Garden, &GlobalData::Map_Onsen, &GlobalData::Map_FloorSecet};
   std::ostringstream faults;
-  for (int n = 1; n <= 7; ++n) {
-    LoadScene(n);
-    RunFor(6.0);
-    game::StageFrame* s = stage();
-    ASSERT_NE(s, nullptr) << "stage " << n;
-    engine::Ref<game::StageFrame> held = s;
-    s->bRandomMeet = false;
-    s->bAddDamage = false;
-    const std::string quiet = QuietConversation();
-    ASSERT_FALSE(quiet.empty()) << "stage " << n;
-    int tapped = 0;
-    for (int p = 0; p < s->rules().phases; ++p) {
-      auto phase = static_cast<game::StageScene>(p);
-      for (auto map : maps) {
-        const auto& rooms = GlobalData::Instance()->*map;
-        for (int i = 0; i < static_cast<int>(rooms.size()); ++i) {
-          for (const Cover& cover : covers) {
-            ASSERT_TRUE(held) << "stage " << n << " went before phase " << p + 1 << " " << rooms[i] << "\n"
-                              << Head(faults.str());
-            s->bRandomMeet = false;
-            s->mCurrentScene = phase;
-            s->SetupFloor(GlobalData::Instance()->*map, i);
-            GameObject* room = s->ShowRoom(s->mCurrentFloor.Current());
-            s->SetupRoom(phase, room);
-            RunFor(1.2);
-            // A talk the set-up opened goes first, unread (as above), so that the room is free.
-            if (s->conversationOpen()) {
-              s->ShowConversationAtIndex(quiet);
-              RunFor(0.7);
-              EndByTheWindow();
-              RunFor(1.2);
-            }
-            auto targets = RoomTargets();
-            world.events().Clear();
-            GameObject* put = cover.put(*s);
-            ASSERT_NE(put, nullptr) << cover.what;
-            const std::string coverPath = put->path();
-            RunFor(0.3);
-            for (auto& target : targets) {
-              GameObject* o = target.get();
-              if (!o) continue;
-              world.input().TapAt(Centre(*o));
-              ++tapped;
-            }
-            RunFor(0.3);
-            std::string where = "stage " + std::to_string(n) + " phase " + std::to_string(p + 1) + " " + rooms[i] +
-                                " under " + cover.what;
-            for (const auto& path : RoomTaps())
-              if (path.rfind(coverPath, 0) != 0) faults << where << ": " << path << " took a tap\n";
-            for (const auto& index : Names("conversation", "index")) faults << where << ": \"" << index << "\" opened\n";
-            for (const auto& index : Names("notice", "index")) faults << where << ": notice \"" << index << "\" opened\n";
-            cover.take(*s);
-            if (s->conversationOpen()) EndByTheWindow();
-          }
-        }
-      }
+  EveryRoom(covers.size(), faults, [&](game::StageFrame& s, const std::string& quiet, size_t kind, std::string where) {
+    const Cover& cover = covers[kind];
+    // A talk the set-up opened goes first, unread (as above), so that the room is free.
+    if (s.conversationOpen()) {
+      s.ShowConversationAtIndex(quiet);
+      RunFor(0.7);
+      EndByTheWindow();
+      RunFor(1.2);
     }
-    EXPECT_GT(tapped, 0) << "stage " << n;
-  }
+    auto targets = RoomTargets();
+    world.events().Clear();
+    GameObject* put = cover.put(s);
+    EXPECT_NE(put, nullptr) << cover.what;
+    if (!put) return 0;
+    const std::string coverPath = put->path();
+    RunFor(0.3);
+    int tapped = 0;
+    for (auto& target : targets) {
+      GameObject* o = target.get();
+      if (!o) continue;
+      world.input().TapAt(Centre(*o));
+      ++tapped;
+    }
+    RunFor(0.3);
+    where += std::string(" under ") + cover.what;
+    for (const auto& path : RoomTaps())
+      if (path.rfind(coverPath, 0) != 0) faults << where << ": " << path << " took a tap\n";
+    for (const auto& index : Names("conversation", "index")) faults << where << ": \"" << index << "\" opened\n";
+    for (const auto& index : Names("notice", "index")) faults << where << ": notice \"" << index << "\" opened\n";
+    cover.take(s);
+    if (s.conversationOpen()) EndByTheWindow();
+    return tapped;
+  });
   EXPECT_TRUE(faults.str().empty()) << Head(faults.str());
 }
 
