@@ -127,12 +127,15 @@ std::vector<std::string> Faults(const app::Screen& screen) {
   return out;
 }
 
-// Looks at the screen every frame and keeps each fault once, with when it was first seen.
+// Looks at the screen every frame (of its share: frame % shards == shard) and keeps each fault
+// once, with when it was first seen.
 class ScreenWatch : public engine::Component {
  public:
   std::map<std::string, std::string> faults;
   long frames = 0;
+  int shard = 0, shards = 1;
   void Update() override {
+    if (world().frame() % shards != shard) return;
     ++frames;
     for (auto& fault : Faults(app::ReadScreen(world())))
       faults.emplace(std::move(fault), "frame " + std::to_string(world().frame()) + ", t " + std::to_string(world().time()));
@@ -140,11 +143,13 @@ class ScreenWatch : public engine::Component {
 };
 
 // A walkthrough (played as the runner plays it: its seed, a copy of its save, its stage), or a
-// script from the title.
+// script from the title. A long play is judged in shards, each playing it all and judging every
+// shards-th frame, so that together they judge every frame side by side.
 struct Tour {
   std::string name;
   fs::path walkthrough;
   std::string script;
+  int shard = 0, shards = 1;
 };
 void PrintTo(const Tour& tour, std::ostream* os) { *os << tour.name; }
 
@@ -169,6 +174,8 @@ std::map<std::string, std::string> Watch(const Tour& tour, long& frames) {
   auto* watcher = world->CreateObject("ScreenWatch");
   world->DontDestroyOnLoad(watcher);
   auto* watch = watcher->AddComponent<ScreenWatch>();
+  watch->shard = tour.shard;
+  watch->shards = tour.shards;
   app::Script parsed;
   app::ScriptError bad;
   EXPECT_TRUE(app::ParseScript(script, parsed, bad)) << bad.line << ": " << bad.message;
@@ -191,7 +198,18 @@ std::vector<Tour> Tours() {
   for (const auto& entry : fs::directory_iterator(fs::path(HOTSPRING_ASSETS_DIR) / "walkthroughs"))
     if (entry.path().extension() == ".txt") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  for (const auto& f : files) tours.push_back({f.filename().string(), f, {}});
+  // The whole game's walkthrough takes most of the sanitizer build's test time when judged alone.
+  constexpr int kGameShards = 8;
+  for (const auto& f : files) {
+    std::string name = f.filename().string();
+    if (name != "game.txt") {
+      tours.push_back({name, f, {}});
+      continue;
+    }
+    for (int shard = 0; shard < kGameShards; ++shard)
+      tours.push_back({name + "." + std::to_string(shard + 1) + "of" + std::to_string(kGameShards), f, {}, shard,
+                       kGameShards});
+  }
   // The views around the title that no walkthrough opens, from the title's own buttons.
   const std::string menu = "UI Root/Middle/MenuView(Clone)/";
   tours.push_back({"menu_pages", {},
