@@ -228,7 +228,12 @@ TEST_F(AssetBundleTest, ABundleDownloadThatStallsFailsWithTheDialog) {
   server.Hang("/Android/ui");
   Start();
   ASSERT_TRUE(RunUntil([&] { return server.hits("/Android/ui") == 1; }));
-  double asked = w().realtime();
+  // The bundle is asked for as soon as the version is in: timed from there, not from when the
+  // server, a thread that a loaded machine may keep waiting, saw the request.
+  auto answers = w().events().Of("web");
+  ASSERT_FALSE(answers.empty());
+  ASSERT_EQ(answers.front().value("url", ""), server.url() + "/Version.txt");
+  double asked = answers.front()["t"].get<double>();
   ASSERT_TRUE(RunUntil([&] { return Finished(); }, 1500));
   EXPECT_NEAR(w().realtime() - asked, engine::WebLimits{}.stallSeconds, 0.1);
   EXPECT_EQ(w().platform().dialogMessage(), abd->errMsg);
