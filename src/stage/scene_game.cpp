@@ -120,12 +120,7 @@ void RegisterStageTemplates(World& world) {
   // behind takes no taps: a talk opened there would lose its window to the pop-up's end.
   world.RegisterTemplate("Prefabs/GameScene/KitanGet", [](GameObject& root) {
     AddSprite(&root, "Atlas_Message", "message_3", 350, 520, 320);
-    GameObject* blocker = root.world().CreateObject("Blocker", &root);
-    auto* area = blocker->AddComponent<engine::Widget>();
-    area->width = kScreenW;
-    area->height = kScreenH;
-    area->depth = kRayBlockDepth;
-    blocker->AddComponent<engine::BoxCollider>();
+    MakeTapBlocker(*root.world().CreateObject("Blocker", &root));
   });
   world.RegisterTemplate("Prefabs/GameScene/KifudaZoom", [](GameObject& root) {
     AddSprite(&root, "Atlas_Kifuda", "kifuda_zoom_1", 340, 400, 560);

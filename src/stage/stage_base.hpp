@@ -257,6 +257,9 @@ class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeH
   // CallFunctionFromString of the method a "Next" or "CallFunc" cell names; a name that no
   // argument-free method has is logged with its cell and calls nothing.
   void CallCell(const Row& row, Column column, std::string parameter);
+  // The end of a conversation's last row: its "CallFunc" with its "Parameter", remembered in
+  // endCall_ so that a waiting notice lets that call come first.
+  void CallEndHook(const Row& row);
   // The rows of a conversation of the stage table; none, with a log line, when it has none.
   const RowList* StageRows(const std::string& index);
   // Before new rows: no portrait, no skip, no next button.

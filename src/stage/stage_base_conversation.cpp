@@ -241,8 +241,7 @@ void StageBase::EndConversation() {
     StartFadeEffect(*row, true);
     return;
   }
-  endCall_ = Cell(*row, "CallFunc");
-  CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
+  CallEndHook(*row);
 }
 
 float StageBase::TimerOf(const Row& row) {
@@ -299,8 +298,12 @@ void StageBase::EndRootAnimation() {
   }
   std::string room = Cell(*row, "Img_Background");
   if (!room.empty()) ApplyBackground(room);
-  endCall_ = Cell(*row, "CallFunc");
-  CallCell(*row, "CallFunc", Cell(*row, "Parameter"));
+  CallEndHook(*row);
+}
+
+void StageBase::CallEndHook(const Row& row) {
+  endCall_ = Cell(row, "CallFunc");
+  CallCell(row, "CallFunc", Cell(row, "Parameter"));
 }
 
 void StageBase::CallCell(const Row& row, Column column, std::string parameter) {

@@ -111,6 +111,14 @@ void BuildKarakuriBox(GameObject& root) {
 
 }  // namespace
 
+void MakeTapBlocker(GameObject& object) {
+  auto* area = object.AddComponent<engine::Widget>();
+  area->width = engine::kScreenWidth;
+  area->height = engine::kScreenHeight;
+  area->depth = kRayBlockDepth;
+  object.AddComponent<engine::BoxCollider>();
+}
+
 void RegisterViewTemplates(engine::World& world) {
   world.RegisterTemplate(kCharacterStandPrefab, [](GameObject& root) {
     BuildPicture<CharacterStandAnimation>(root, "Character/C01/Stand/Atlas_StandC01", "chara_body_1", "chara_eye_1",
@@ -126,14 +134,7 @@ void RegisterViewTemplates(engine::World& world) {
     t->height = 480;
   });
   world.RegisterTemplate(kBoardGameViewPrefab, BuildBoard);
-  // Transparent: a bare widget draws nothing, and its collider takes the screen's size from it.
-  world.RegisterTemplate(kRayBlockPrefab, [](GameObject& root) {
-    auto* area = root.AddComponent<engine::Widget>();
-    area->width = engine::kScreenWidth;
-    area->height = engine::kScreenHeight;
-    area->depth = kRayBlockDepth;
-    root.AddComponent<engine::BoxCollider>();
-  });
+  world.RegisterTemplate(kRayBlockPrefab, MakeTapBlocker);
   world.RegisterTemplate(kKarakuriBoxPrefab, BuildKarakuriBox);
 }
 

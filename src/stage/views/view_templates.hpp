@@ -18,6 +18,9 @@ inline constexpr const char* kRayBlockPrefab = "Common/RayBlock";
 // Its depth: over every room and what the stages lay on rooms, under the window's own parts and
 // what rooms open inside the window (the bg25 door close-up).
 inline constexpr int kRayBlockDepth = 23;
+// Makes the object a transparent full-screen tap blocker at that depth: a bare widget draws
+// nothing, and its collider takes the screen's size from it.
+void MakeTapBlocker(engine::GameObject& object);
 
 // The seven part colliders of the trick box, in the order the swipe cameras are set.
 inline constexpr const char* kKarakuriBoxColliders[] = {
