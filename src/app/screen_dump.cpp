@@ -21,7 +21,8 @@ Screen ReadScreen(engine::World& world) {
   auto& input = world.input();
   screen.input = input.enabled();
   auto list = engine::BuildDrawList(world);
-  auto names = engine::NameBands(list);
+  auto looks = engine::StandInsOf(list);
+  auto names = engine::NameBands(list, looks);
   // Only an object with a collider can take a tap; whatever covers it may take it instead.
   std::vector<engine::Vec2> centres;
   for (const auto& item : list)
@@ -35,7 +36,7 @@ Screen ReadScreen(engine::World& world) {
     shown.rect = WorldToScreen(item.rect);
     auto* widget = item.widget.get();
     if (item.taps) shown.tapHere = widget && hits[hit++] == widget->gameObject();
-    shown.look = engine::StandInOf(item);
+    shown.look = looks[i];
     if (names[i]) shown.name = shown.look.name;
     shown.item = item;
     screen.widgets.push_back(std::move(shown));

@@ -94,6 +94,13 @@ StandIn StandInOf(const DrawItem& item) {
   return s;
 }
 
+std::vector<StandIn> StandInsOf(const std::vector<DrawItem>& list) {
+  std::vector<StandIn> looks;
+  looks.reserve(list.size());
+  for (const auto& item : list) looks.push_back(StandInOf(item));
+  return looks;
+}
+
 const char* LookName(StandIn::Look look) {
   switch (look) {
     case StandIn::Look::Text: return "text";
@@ -105,10 +112,10 @@ const char* LookName(StandIn::Look look) {
   return "none";
 }
 
-std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list) {
+std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list, const std::vector<StandIn>& looks) {
   std::vector<std::optional<Rect>> bands(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
-    StandIn look = StandInOf(list[i]);
+    const StandIn& look = looks[i];
     const Rect& r = list[i].rect;
     if (look.name.empty() || r.h < kMinNameSize + 2 || r.w < kMinNameSize * 2) continue;
     // About as wide as the font sets it: Latin letters and digits take a little over half an em.
@@ -128,7 +135,7 @@ std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list) {
   return bands;
 }
 
-std::uint64_t ScreenSignature(const std::vector<DrawItem>& list) {
+std::uint64_t ScreenSignature(const std::vector<DrawItem>& list, const std::vector<StandIn>& looks) {
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&h](const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -142,8 +149,9 @@ std::uint64_t ScreenSignature(const std::vector<DrawItem>& list) {
     for (float v : {c.r, c.g, c.b, c.a}) mixInt(std::lround(std::clamp(v, 0.f, 1.f) * 255));
   };
   const float sw = kScreenWidth / 2.f, sh = kScreenHeight / 2.f;
-  for (const auto& item : list) {
-    StandIn look = StandInOf(item);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const DrawItem& item = list[i];
+    const StandIn& look = looks[i];
     mixInt(static_cast<long>(look.look));
     mix(item.content.data(), item.content.size() + 1);
     const Rect& r = item.rect;

@@ -27,8 +27,9 @@ struct StandIn {
   std::string name;           // the picture's name, shown centred; empty: none
 };
 
-// The look of one item of the draw list.
+// The look of one item of the draw list, and of every item of it (in its order).
 StandIn StandInOf(const DrawItem& item);
+std::vector<StandIn> StandInsOf(const std::vector<DrawItem>& list);
 const char* LookName(StandIn::Look look);
 
 // A stand-in at or above this opacity hides what lies under it: less than half of it shows.
@@ -45,13 +46,14 @@ inline constexpr int kMinNameSize = 12;
 // name, for a box too small for the smallest name, and where something drawn above speaks for the
 // picture: a label with text crossing the name (the strip's label, the text on a window), or the
 // name of a picture stacked over it.
-std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list);
+// `looks` are the items' StandInsOf.
+std::vector<std::optional<Rect>> NameBands(const std::vector<DrawItem>& list, const std::vector<StandIn>& looks);
 
 // What a frame shows, as a number that changes exactly when the window would draw something else:
 // each item's look, its text or picture, its colours and alpha as bytes, and its place in whole
 // pixels, as much of it as is on screen (fog drifting past the screen's edges changes nothing that
 // shows) and, for text and names, the whole box they are set in.
-std::uint64_t ScreenSignature(const std::vector<DrawItem>& list);
+std::uint64_t ScreenSignature(const std::vector<DrawItem>& list, const std::vector<StandIn>& looks);
 
 // WCAG relative luminance and contrast ratio (1 to 21) of opaque colours.
 float RelativeLuminance(const Color& c);

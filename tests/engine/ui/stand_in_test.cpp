@@ -134,7 +134,7 @@ TEST_F(StandInTest, ANameIsWrittenWhereNothingAboveSpeaksForTheBox) {
   Picture("over_text", 300, 80, -100, 100, 9);  // drawn over a label: the label does not speak for it
   Text("under", "下の字", 300, 80, -100, 100);
   auto list = engine::BuildDrawList(world);
-  auto bands = engine::NameBands(list);
+  auto bands = engine::NameBands(list, engine::StandInsOf(list));
   auto named = [&](const std::string& name) {
     for (size_t i = 0; i < list.size(); ++i)
       if (list[i].path == "UI Root/" + name) return bands[i].has_value();
@@ -183,10 +183,14 @@ TEST_F(StandInTest, TheScreenSignatureChangesWithWhatShowsAndOnlyThat) {
       {"the text's effect colour", [&] { text->effectColor = {1, 1, 1, 1}; }, true},
       {"the door goes", [&] { door->gameObject()->SetActive(false); }, true},
   };
+  auto signature = [&] {
+    auto list = engine::BuildDrawList(world);
+    return engine::ScreenSignature(list, engine::StandInsOf(list));
+  };
   for (const auto& c : cases) {
-    auto before = engine::ScreenSignature(engine::BuildDrawList(world));
+    auto before = signature();
     c.change();
-    auto after = engine::ScreenSignature(engine::BuildDrawList(world));
+    auto after = signature();
     EXPECT_EQ(before != after, c.shows) << c.what;
   }
 }

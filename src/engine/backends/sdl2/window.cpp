@@ -327,13 +327,14 @@ void Outline(SDL_Renderer* renderer, const SDL_FRect& r, const Color& c) {
 }
 
 // Draws the frame into the renderer without showing it: every widget as its stand-in says.
-void Render(const std::vector<DrawItem>& list, SDL_Renderer* renderer, TextCache& text) {
-  auto names = NameBands(list);
+void Render(const std::vector<DrawItem>& list, const std::vector<StandIn>& looks, SDL_Renderer* renderer,
+            TextCache& text) {
+  auto names = NameBands(list, looks);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   for (size_t i = 0; i < list.size(); ++i) {
     const auto& item = list[i];
-    StandIn look = StandInOf(item);
+    const StandIn& look = looks[i];
     auto alpha = ToByte(item.alpha);
     SDL_FRect r = ToWindow(item.rect);
     auto* label = dynamic_cast<const Label*>(item.widget.get());
@@ -361,9 +362,10 @@ struct Shown {
 // Draws and shows the frame when it differs from the one on screen.
 void Draw(World& world, SDL_Renderer* renderer, TextCache& text, Shown& shown) {
   auto list = BuildDrawList(world);
-  std::uint64_t now = ScreenSignature(list);
+  auto looks = StandInsOf(list);
+  std::uint64_t now = ScreenSignature(list, looks);
   if (shown.valid && shown.signature == now) return;
-  Render(list, renderer, text);
+  Render(list, looks, renderer, text);
   SDL_RenderPresent(renderer);
   text.EndFrame();
   shown = {true, now};
@@ -374,7 +376,8 @@ void Draw(World& world, SDL_Renderer* renderer, TextCache& text, Shown& shown) {
 bool ReadScreen(World& world, SDL_Renderer* renderer, TextCache& text, std::vector<std::uint8_t>& rgba, int& w,
                 int& h) {
   if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-  Render(BuildDrawList(world), renderer, text);
+  auto list = BuildDrawList(world);
+  Render(list, StandInsOf(list), renderer, text);
   rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
     world.log().Error(std::string("screen capture failed: ") + SDL_GetError());
