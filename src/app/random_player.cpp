@@ -7,20 +7,24 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/driver.hpp"
+#include "app/screen_dump.hpp"
 #include "app/script.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/prefs.hpp"
 #include "engine/random.hpp"
 #include "engine/tween/tweener.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "engine/web.hpp"
 #include "engine/world.hpp"
+#include "foundation/game_const.hpp"
+#include "foundation/pp_manager.hpp"
 
 namespace app {
 
@@ -29,15 +33,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
+std::string ReadText(const fs::path& path) { return engine::ReadFile(path.string()).value_or(""); }
 
 std::string ClearedBefore(int stage) {
   std::string list;
-  for (int i = 0; i < 8; ++i) list += std::string(i ? ":" : "") + (i < stage ? "1" : "0");
-  return R"({"version": 1, "values": {"User.Stage_Clear": {"string": ")" + list + R"("}}})";
+  for (int i = 0; i < game::PPManager::kStages; ++i) list += std::string(i ? ":" : "") + (i < stage ? "1" : "0");
+  return R"({"version": 1, "values": {")" + std::string(game::GameConst::User_Stage_Clear) + R"(": {"string": ")" +
+         list + R"("}}})";
 }
 
 std::string Seconds(double t) {
@@ -53,14 +55,13 @@ struct Target {
   float x = 0, y = 0;  // screen pixels
 };
 
-std::vector<Target> Targets(const json& screen) {
+std::vector<Target> Targets(const Screen& screen) {
   std::vector<Target> out;
-  for (const auto& w : screen.value("widgets", json::array())) {
-    if (!w.value("taps", false) || !w.value("tapHere", false)) continue;
-    const auto& r = w["rect"];
-    float x = r[0].get<float>() + r[2].get<float>() / 2, y = r[1].get<float>() + r[3].get<float>() / 2;
-    if (x < 0 || y < 0 || x >= 640 || y >= 1136) continue;
-    out.push_back({w.value("path", ""), x, y});
+  for (const auto& w : screen.widgets) {
+    if (!w.item.taps || !w.tapHere) continue;
+    float x = w.rect.x + w.rect.w / 2, y = w.rect.y + w.rect.h / 2;
+    if (x < 0 || y < 0 || x >= engine::kScreenWidth || y >= engine::kScreenHeight) continue;
+    out.push_back({w.item.path, x, y});
   }
   return out;
 }
@@ -125,7 +126,9 @@ class Play {
  private:
   static constexpr double kCoveredSeconds = 60;
 
-  bool covered() const { return appPaused_ || videoUp_ || intersUp_; }
+  // The app paused (in the background, or under an advert's own screen), or an advert up as its
+  // events tell.
+  bool covered() const { return world_->paused() || videoUp_ || intersUp_; }
 
   // One look at the screen, one action and what it brought.
   void Turn() {
@@ -142,8 +145,7 @@ class Play {
       return;
     }
     coveredSince_ = -1;
-    Execute("dump", false);
-    auto targets = Targets(screen_);
+    auto targets = Targets(ReadScreen(*world_));
     Choose(targets);
     if (result_.failed) return;
     if (TweenInFlight(*world_)) reacted_ = true;
@@ -227,7 +229,8 @@ class Play {
 
   void TapAnywhere() {
     char line[64];
-    std::snprintf(line, sizeof line, "tap %.1f %.1f", random_.Range(0.f, 639.f), random_.Range(0.f, 1135.f));
+    std::snprintf(line, sizeof line, "tap %.1f %.1f", random_.Range(0.f, engine::kScreenWidth - 1.f),
+                  random_.Range(0.f, engine::kScreenHeight - 1.f));
     Execute(line, true);
     ShortWait();
   }
@@ -242,7 +245,7 @@ class Play {
       Fail("the player wrote a line the driver does not take: " + line);
       return;
     }
-    if (line != "dump") script_ << line << '\n' << std::flush;
+    script_ << line << '\n' << std::flush;
     if (tap) {
       ++taps_;
       ++result_.taps;
@@ -259,16 +262,11 @@ class Play {
       auto e = json::parse(line, nullptr, false);
       if (!e.is_object()) continue;
       std::string ev = e.value("ev", "");
-      if (ev == "screen") {
-        screen_ = std::move(e);
-        continue;
-      }
       if (options_.events) *options_.events << line << '\n';
       if (auto failure = EventFailure(e); !failure.empty() && !result_.failed) Fail(failure);
       if ((ev == "tap" || ev == "swipe") && e.contains("why")) lastWhy_ = e.value("object", "") + ": " + e.value("why", "");
       if (((ev == "tap" || ev == "swipe") && !e.contains("why")) || ev == "row" || ev == "sound" || ev == "scene")
         reacted_ = true;
-      if (ev == "pause" || ev == "resume") appPaused_ = ev == "pause";
       if (ev == "ad") {
         std::string kind = e.value("kind", ""), state = e.value("state", "");
         if (kind == "video" && state == "play") videoUp_ = true;
@@ -291,12 +289,11 @@ class Play {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<Driver> driver_;
   std::ostringstream sink_;
-  json screen_ = json::object();
   SoftLockWatch watch_;
   RandomPlayResult result_;
   double coveredSince_ = -1;
   bool reacted_ = false;
-  bool appPaused_ = false, videoUp_ = false, intersUp_ = false;
+  bool videoUp_ = false, intersUp_ = false;
   int taps_ = 0;
   std::string lastWhy_ = "(none)";
 };
