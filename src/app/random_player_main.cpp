@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
   struct Running {
     pid_t pid;
     Job job;
-    std::string result;
   };
   std::vector<Running> live;
   auto paths = [&](const Job& job) {
@@ -175,7 +174,7 @@ int main(int argc, char** argv) {
         std::cerr << "hotspring_random_player: cannot start a play\n";
         return 2;
       }
-      live.push_back({pid, queue[next], ""});
+      live.push_back({pid, queue[next]});
       ++next;
     }
     int status = 0;
