@@ -123,12 +123,6 @@ size_t InvalidUtf8At(std::string_view text) {
 
 std::string Bytes(size_t n) { return std::to_string(n) + " bytes"; }
 
-std::string MaxTimerText() {
-  char text[16];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(TableLimits::kMaxTimerSeconds));
-  return text;
-}
-
 // The header must name the 17 columns; every row must have a cell for each of them, in UTF-8 and
 // within the bounds the engines play; the rows of a conversation must stand together.
 void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& findings) {
@@ -215,7 +209,7 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
     auto seconds = TimerSeconds(timer);
     if (!timer.empty() && (!seconds || *seconds < 0 || *seconds > TableLimits::kMaxTimerSeconds))
       findings.push_back(at + " Timer " + Quoted(timer) + ": a fade takes a decimal number of seconds from 0 to " +
-                         MaxTimerText());
+                         TimerBoundText());
   }
 }
 

@@ -112,12 +112,27 @@ std::optional<float> TimerSeconds(std::string_view text) {
   return value;
 }
 
-std::string TimerTooLong(const Row& row, std::string_view text) {
+std::string TimerBoundText() {
   char bound[16];
   std::snprintf(bound, sizeof bound, "%g", static_cast<double>(TableLimits::kMaxTimerSeconds));
-  return "Timer \"" + std::string(text) + "\" of index \"" + std::string(row.Get("Index")) + "\" (line " +
-         std::to_string(row.line()) + ") is longer than the " + bound + " s a fade may take; " + bound +
-         " s is used";
+  return bound;
+}
+
+float FadeSeconds(const Row& row, std::string_view text, std::string& error) {
+  error.clear();
+  auto seconds = TimerSeconds(text);
+  if (!seconds) {
+    error = "Timer \"" + std::string(text) + "\" is not a decimal number; 0 is used";
+    return 0;
+  }
+  if (*seconds > TableLimits::kMaxTimerSeconds) {
+    std::string bound = TimerBoundText();
+    error = "Timer \"" + std::string(text) + "\" of index \"" + std::string(row.Get("Index")) + "\" (line " +
+            std::to_string(row.line()) + ") is longer than the " + bound + " s a fade may take; " + bound +
+            " s is used";
+    return TableLimits::kMaxTimerSeconds;
+  }
+  return *seconds;
 }
 
 // ---- ConversationTable

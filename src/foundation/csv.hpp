@@ -121,8 +121,12 @@ using RowList = std::vector<RowPtr>;
 
 // A "Timer" cell as seconds; none when it is not a decimal number.
 std::optional<float> TimerSeconds(std::string_view text);
-// The log line for a fade past TableLimits::kMaxTimerSeconds, which is played that long instead.
-std::string TimerTooLong(const Row& row, std::string_view text);
+// The seconds a row's fade plays for, from its "Timer" text: 0 for a text that is no decimal
+// number, TableLimits::kMaxTimerSeconds for a longer one; each of those with the line to log in
+// `error` (left empty otherwise).
+float FadeSeconds(const Row& row, std::string_view text, std::string& error);
+// TableLimits::kMaxTimerSeconds as the messages write it ("5").
+std::string TimerBoundText();
 
 // Rows grouped by their "Index" cell; conversations keep the order in which their index first
 // appears, and each keeps its rows in file order wherever they stand.

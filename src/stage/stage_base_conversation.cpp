@@ -247,16 +247,10 @@ void StageBase::EndConversation() {
 float StageBase::TimerOf(const Row& row) {
   if (IsDebug) return DebugFadeTimer;
   std::string text = Cell(row, "Timer");
-  auto seconds = TimerSeconds(text);
-  if (!seconds) {
-    world().log().Error("Timer \"" + text + "\" is not a decimal number; 0 is used");
-    return 0;
-  }
-  if (*seconds > TableLimits::kMaxTimerSeconds) {
-    world().log().Error(TimerTooLong(row, text));
-    return TableLimits::kMaxTimerSeconds;
-  }
-  return *seconds;
+  std::string error;
+  float seconds = FadeSeconds(row, text, error);
+  if (!error.empty()) world().log().Error(error);
+  return seconds;
 }
 
 void StageBase::StartFadeEffect(const Row& row, bool white) {

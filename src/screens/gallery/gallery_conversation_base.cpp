@@ -586,16 +586,10 @@ void GalleryConversatiobBase::SetInput(bool on) {
 float GalleryConversatiobBase::TimerOf(const Row& row) const {
   if (IsDebug) return DebugFadeTimer;
   std::string text = Cell(row, "Timer");
-  auto seconds = TimerSeconds(text);
-  if (!seconds) {
-    world().log().Error("Timer \"" + text + "\" is not a decimal number; 0 is used");
-    return 0;
-  }
-  if (*seconds > TableLimits::kMaxTimerSeconds) {
-    world().log().Error(TimerTooLong(row, text));
-    return TableLimits::kMaxTimerSeconds;
-  }
-  return *seconds;
+  std::string error;
+  float seconds = FadeSeconds(row, text, error);
+  if (!error.empty()) world().log().Error(error);
+  return seconds;
 }
 
 // ---- notices
