@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "engine/game_object.hpp"
+#include "engine/web.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
 #include "foundation/csv.hpp"
@@ -43,10 +44,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 17> kColumns = {
-    "Index", "Img_Background", "BGM",      "SoundEffect", "Img_Front", "Character",
-    "Img_Body", "Img_Pose",   "Img_Face", "Sentence",    "WordsColor", "Name",
-    "Next",  "CallFunc",      "Parameter", "AnimationEffect", "Timer"};
+// The columns a table's header names: the engines' own, without the one they add to notices.
+constexpr std::span<const std::string_view> kColumns{kColumnNames.data(), kTableColumns};
 
 constexpr const char* kOpenByParameter = "ShowConversationAtIndex";
 constexpr int kStages = 8;
@@ -69,14 +68,11 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
-std::string Cell(const Row& row, std::string_view column) { return std::string(row.Find(column).value_or("")); }
 
 bool ReadText(const fs::path& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream bytes;  // in one go: a table may run to megabytes
-  bytes << file.rdbuf();
-  text = std::move(bytes).str();
+  auto bytes = engine::ReadFile(path.string());
+  if (!bytes) return false;
+  text = std::move(*bytes);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return true;
 }
@@ -139,7 +135,7 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
   auto lines = CsvReader::SplitLines(text);
   auto header = CsvReader::SplitCells(lines[0]);
   std::vector<std::string> names(header.begin(), header.end());
-  for (const char* column : kColumns)
+  for (std::string_view column : kColumns)
     if (std::count(names.begin(), names.end(), column) != 1)
       findings.push_back(table.file + ":1: the header needs the column " + Quoted(column) + " exactly once");
   if (names.size() != kColumns.size())
@@ -178,7 +174,7 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
   std::string previous;
   bool inFirstRun = false;
   for (const auto& row : table.parsed) {
-    std::string index = Cell(*row, "Index");
+    std::string index = CellText(*row, "Index");
     std::string at = table.file + ":" + std::to_string(row->line());
     table.indices.insert(index);
     if (row == table.parsed.front() || index != previous) {
@@ -205,7 +201,7 @@ void ReadTable(const fs::path& path, Table& table, std::vector<std::string>& fin
         findings.push_back(at + " " + std::string(column.name()) + ": " + Bytes(size) +
                            ", more than a screen of text (" + Bytes(TableLimits::kMaxCellBytes) + " at most)");
     }
-    std::string timer = Cell(*row, "Timer");
+    std::string timer = CellText(*row, "Timer");
     auto seconds = TimerSeconds(timer);
     if (!timer.empty() && (!seconds || *seconds < 0 || *seconds > TableLimits::kMaxTimerSeconds))
       findings.push_back(at + " Timer " + Quoted(timer) + ": a fade takes a decimal number of seconds from 0 to " +
@@ -316,7 +312,7 @@ class Checker {
   void CheckCells(const Table& table) {
     for (const auto& [number, row] : table.rows) {
       auto at = [&](const char* column) { return table.file + ":" + std::to_string(number) + " " + column; };
-      std::string call = Cell(row, "CallFunc"), parameter = Cell(row, "Parameter");
+      std::string call = CellText(row, "CallFunc"), parameter = CellText(row, "Parameter");
       if (call == kOpenByParameter) {
         if (parameter.empty()) {
           Find(at("CallFunc") + " " + Quoted(call) + ": needs the index to open in Parameter");
@@ -332,13 +328,13 @@ class Checker {
           Find(at("Parameter") + " " + Quoted(parameter) + ": a parameter makes the call of " + Quoted(call) +
                " do nothing");
       }
-      std::string next = Cell(row, "Next");
+      std::string next = CellText(row, "Next");
       if (!next.empty() && next != "End") CheckCall(table, at("Next"), next);
 
-      std::string background = Cell(row, "Img_Background");
+      std::string background = CellText(row, "Img_Background");
       if (!background.empty() && !world_.HasTemplate("Prefabs/BG/" + background))
         Find(at("Img_Background") + " " + Quoted(background) + ": no room template Prefabs/BG/" + background);
-      std::string front = Cell(row, "Img_Front");
+      std::string front = CellText(row, "Img_Front");
       if (!front.empty()) {
         std::stringstream paths(front);
         for (std::string path; std::getline(paths, path, ',');)
@@ -347,7 +343,7 @@ class Checker {
       }
       CheckPortrait(row, at);
       for (const char* column : {"BGM", "SoundEffect"}) {
-        std::string sound = Cell(row, column);
+        std::string sound = CellText(row, column);
         if (sound.empty() || (sound == "2" && std::string_view(column) == "BGM")) continue;
         if (!sounds_.count(sound)) Find(at(column) + " " + Quoted(sound) + ": not in the sound list");
       }
@@ -361,17 +357,17 @@ class Checker {
     std::set<std::string> seen;
     for (const auto& [number, row] : table.rows) {
       std::string at = table.file + ":" + std::to_string(number);
-      std::string index = Cell(row, "Index"), call = Cell(row, "CallFunc");
+      std::string index = CellText(row, "Index"), call = CellText(row, "CallFunc");
       if (seen.insert(index).second)
         for (const char* column : {"BGM", "SoundEffect"})
-          if (!Cell(row, column).empty())
-            Find(at + " " + column + " " + Quoted(Cell(row, column)) + ": a story's first row plays no sound or music");
+          if (!CellText(row, column).empty())
+            Find(at + " " + column + " " + Quoted(CellText(row, column)) + ": a story's first row plays no sound or music");
       if (call == "ShowAndClose")
         Find(at + " CallFunc \"ShowAndClose\": the story has no navigation; it would stall there");
-      std::string room = Cell(row, "Img_Background");
+      std::string room = CellText(row, "Img_Background");
       bool startRow = index == "0";
       for (const auto& rule : story.roomHooks) {
-        bool brings = room == rule.room && (startRow || Cell(row, "AnimationEffect") == "2");
+        bool brings = room == rule.room && (startRow || CellText(row, "AnimationEffect") == "2");
         if (call == rule.hook && !brings)
           Find(at + " CallFunc " + Quoted(call) + ": the row must bring in room " + rule.room +
                " (effect \"2\" with Img_Background " + Quoted(rule.room) + ")");
@@ -383,7 +379,7 @@ class Checker {
 
   template <class At>
   void CheckPortrait(const Row& row, const At& at) {
-    std::string character = Cell(row, "Character"), face = Cell(row, "Img_Face");
+    std::string character = CellText(row, "Character"), face = CellText(row, "Img_Face");
     if (character.empty() || (face != "1" && face != "2")) return;  // no portrait drawn
     bool stand = face == "1";
     std::string atlas = CharacterAtlasPath(character, stand);
@@ -391,9 +387,9 @@ class Checker {
       Find(at("Character") + " " + Quoted(character) + ": no such character (1 to 4)");
       return;
     }
-    std::string pose = Cell(row, "Img_Pose");
+    std::string pose = CellText(row, "Img_Pose");
     std::vector<std::string> sprites =
-        stand ? std::vector<std::string>{"chara_body_" + Cell(row, "Img_Body"), "chara_eye_1", "chara_face_" + pose}
+        stand ? std::vector<std::string>{"chara_body_" + CellText(row, "Img_Body"), "chara_eye_1", "chara_face_" + pose}
               : std::vector<std::string>{"w_chara", "w_chara_eye_1", "w_chara_face_" + pose};
     std::string missing;
     for (const auto& sprite : sprites)

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <vector>
 
+#include "engine/web.hpp"
 #include "foundation/csv.hpp"
 #include "stage/stage_base.hpp"
 
@@ -19,7 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr size_t kFirstWords = 24;  // characters of a row's text shown
 
-std::string Cell(const Row& row, std::string_view column) { return std::string(row.Find(column).value_or("")); }
 
 // The first characters of the text on one line; UTF-8 sequences are kept whole.
 std::string FirstWords(std::string text) {
@@ -42,12 +40,6 @@ std::vector<std::string> TablesIn(const fs::path& dir) {
   return names;
 }
 
-bool ReadText(const fs::path& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), {});
-  return !file.bad();
-}
 
 std::string Join(const std::vector<std::string>& parts, const char* between) {
   std::string out;
@@ -84,8 +76,8 @@ class Outline {
               openers_[part.notice].push_back(std::string("Prefabs/BG/") + layout.room + " " + part.name);
     for (const auto& [index, list] : conversations)
       for (size_t r = 0; r < list.size(); ++r)
-        if (Cell(*list[r], "CallFunc") == "ShowConversationAtIndex" && !Cell(*list[r], "Parameter").empty())
-          openers_[Cell(*list[r], "Parameter")].push_back("[" + index + "] row " + std::to_string(r + 1));
+        if (CellText(*list[r], "CallFunc") == "ShowConversationAtIndex" && !CellText(*list[r], "Parameter").empty())
+          openers_[CellText(*list[r], "Parameter")].push_back("[" + index + "] row " + std::to_string(r + 1));
   }
 
   std::string Note(const std::string& name) const {
@@ -95,16 +87,16 @@ class Outline {
   }
 
   std::string Call(const Row& row, std::string_view column) const {
-    std::string name = Cell(row, column);
-    if (name == "ShowConversationAtIndex") return name + " \"" + Cell(row, "Parameter") + "\": opens it";
+    std::string name = CellText(row, column);
+    if (name == "ShowConversationAtIndex") return name + " \"" + CellText(row, "Parameter") + "\": opens it";
     std::string note = Note(name);
     return name + (note.empty() ? " (no note)" : ": " + note);
   }
 
   static std::vector<std::string> Effects(const Row& row) {
     std::vector<std::string> out;
-    std::string effect = Cell(row, "AnimationEffect"), room = Cell(row, "Img_Background");
-    std::string bgm = Cell(row, "BGM"), sound = Cell(row, "SoundEffect"), front = Cell(row, "Img_Front");
+    std::string effect = CellText(row, "AnimationEffect"), room = CellText(row, "Img_Background");
+    std::string bgm = CellText(row, "BGM"), sound = CellText(row, "SoundEffect"), front = CellText(row, "Img_Front");
     if (bgm == "2") out.push_back("all audio stops");
     else if (!bgm.empty()) out.push_back("music " + bgm);
     if (!sound.empty()) out.push_back("sound " + sound);
@@ -112,7 +104,7 @@ class Outline {
     if (effect == "1") out.push_back("shake");
     std::string fade;
     if (effect == "2" || effect == "3")
-      fade = std::string("fade to ") + (effect == "2" ? "black" : "white") + " over " + Cell(row, "Timer") + " s";
+      fade = std::string("fade to ") + (effect == "2" ? "black" : "white") + " over " + CellText(row, "Timer") + " s";
     // The room comes in behind the black fade; else at once (the start row).
     if (!fade.empty()) out.push_back(fade + (effect == "2" && !room.empty() ? ", then room " + room : ""));
     if (!room.empty() && (effect != "2")) out.push_back("room " + room);
@@ -130,13 +122,13 @@ class Outline {
     for (size_t r = 0; r < list.size(); ++r) {
       const Row& row = *list[r];
       std::string n = std::to_string(r + 1);
-      std::string text = Cell(row, "Sentence"), plate = Cell(row, "Name");
+      std::string text = CellText(row, "Sentence"), plate = CellText(row, "Name");
       std::string speaker = plate == "0" ? std::string() : NamePlateText(plate) + ": ";
       out << "  " << n << " " << (text.empty() ? std::string("(no text)") : speaker + FirstWords(text)) << "\n";
       for (const auto& e : Effects(row)) effects.push_back(n + " " + e);
-      std::string next = Cell(row, "Next");
+      std::string next = CellText(row, "Next");
       if (!next.empty() && next != "End") nexts.push_back(n + " " + Call(row, "Next"));
-      if (!Cell(row, "CallFunc").empty()) calls.push_back(n + " " + Call(row, "CallFunc"));
+      if (!CellText(row, "CallFunc").empty()) calls.push_back(n + " " + Call(row, "CallFunc"));
     }
     if (!effects.empty()) out << "  effects: " << Join(effects, "; ") << "\n";
     for (const auto& line : nexts) out << "  Next: " << line << "\n";
@@ -161,12 +153,12 @@ bool OutlineTable(const ContentSources& sources, const std::string& table, std::
     if (!tables.empty()) error += " (tables: " + Join(tables, ", ") + ")";
     return false;
   }
-  std::string text;
-  if (!ReadText(dir / (table + ".csv"), text)) {
+  auto text = engine::ReadFile((dir / (table + ".csv")).string());
+  if (!text) {
     error = "cannot read " + (dir / (table + ".csv")).string();
     return false;
   }
-  RowList rows = CsvReader::Parse(text);
+  RowList rows = CsvReader::Parse(*text);
   Outline(sources, table).Print(ConversationTable::FromRows(rows), rows.size(), out);
   return true;
 }

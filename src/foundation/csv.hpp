@@ -119,6 +119,9 @@ class Row {
 using RowPtr = std::shared_ptr<Row>;
 using RowList = std::vector<RowPtr>;
 
+// A cell by a name known only at run time, as text; empty when the row has none.
+inline std::string CellText(const Row& row, std::string_view column) { return std::string(row.Find(column).value_or("")); }
+
 // A "Timer" cell as seconds; none when it is not a decimal number.
 std::optional<float> TimerSeconds(std::string_view text);
 // The seconds a row's fade plays for, from its "Timer" text: 0 for a text that is no decimal
