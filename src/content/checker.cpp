@@ -405,11 +405,7 @@ class Checker {
     int skipped = 0;
     std::vector<OpenedIndex> opened = sources_.opened;
     // A room part's taps show its notice.
-    for (const auto& layout : sources_.rooms)
-      for (room::Parts parts : {layout.shared, layout.own})
-        for (const auto& part : parts)
-          if (*part.notice)
-            opened.push_back({"Common", part.notice, std::string("Prefabs/BG/") + layout.room + " " + part.name});
+    for (auto& notice : LayoutNotices(sources_.rooms)) opened.push_back(std::move(notice));
     for (const auto& o : opened) {
       bool notYet = std::find(later.begin(), later.end(), o.table) != later.end();
       auto it = tables_.find(o.table);

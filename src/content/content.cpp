@@ -26,4 +26,13 @@ std::vector<room::Layout> RoomLayouts() {
   return out;
 }
 
+std::vector<OpenedIndex> LayoutNotices(const std::vector<room::Layout>& layouts) {
+  std::vector<OpenedIndex> out;
+  for (const auto& layout : layouts)
+    for (room::Parts parts : {layout.shared, layout.own})
+      for (const auto& part : parts)
+        if (*part.notice) out.push_back({"Common", part.notice, std::string("Prefabs/BG/") + layout.room + " " + part.name});
+  return out;
+}
+
 }  // namespace game

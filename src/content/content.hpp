@@ -37,6 +37,8 @@ std::vector<OpenedIndex> OpenedIndices();
 std::vector<HookNote> StageHookNotes(const std::string& table);
 // Every room template's layout (bgBlack's too, which comes with stage 3).
 std::vector<room::Layout> RoomLayouts();
+// The "Common" notices that the layouts' parts show when tapped, each named by its room and part.
+std::vector<OpenedIndex> LayoutNotices(const std::vector<room::Layout>& layouts);
 
 // Each group of scripts registers itself and declares what it opens.
 void RegisterStages(engine::World& world);

@@ -68,12 +68,8 @@ class Outline {
   void CollectOpeners(const ConversationTable& conversations) {
     for (const auto& o : sources_.opened)
       if (o.table == table_) openers_[o.index].push_back(o.where);
-    if (table_ == "Common")
-      for (const auto& layout : sources_.rooms)
-        for (room::Parts parts : {layout.shared, layout.own})
-          for (const auto& part : parts)
-            if (*part.notice)
-              openers_[part.notice].push_back(std::string("Prefabs/BG/") + layout.room + " " + part.name);
+    for (const auto& o : LayoutNotices(sources_.rooms))
+      if (o.table == table_) openers_[o.index].push_back(o.where);
     for (const auto& [index, list] : conversations)
       for (size_t r = 0; r < list.size(); ++r)
         if (CellText(*list[r], "CallFunc") == "ShowConversationAtIndex" && !CellText(*list[r], "Parameter").empty())
