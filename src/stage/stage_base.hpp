@@ -35,6 +35,11 @@ std::string NamePlateText(const std::string& code);
 class StageBase : public ExtendedBehavior, public StageBaseLink, public INoticeHost {
  public:
   static constexpr float DebugFadeTimer = 0.1f;
+  // The "Common" notices the engine opens itself: a monster's touch, the gauge running low, an
+  // ED item found.
+  static constexpr const char* kMonsterTouchNotice = "61";
+  static constexpr const char* kGaugeLowNotice = "62";
+  static constexpr const char* kEDItemNotice = "64";
   static constexpr float defaultSpeed = 0.05f;
 
   bool IsDebug = false;

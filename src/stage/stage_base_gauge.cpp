@@ -112,7 +112,7 @@ void StageBase::GuageAttention() {
   CallEffectRed(true);
   if (auto* bar = Gauge())
     if (auto* icon = bar->tsIcon.get()) icon->duration = 0.2f;
-  ShowGaugeNotice("62");
+  ShowGaugeNotice(kGaugeLowNotice);
   PlayKodou();
 }
 
@@ -163,7 +163,7 @@ void StageBase::CallRandomObokosama() {
     // The bars went at the start; a conversation still open gets its window back.
     if (conversationOpen())
       if (auto* bottom = BottomView()) bottom->ShowConversationView();
-    ShowGaugeNotice("61");
+    ShowGaugeNotice(kMonsterTouchNotice);
     DestroyField(world(), goObokosama);
     DestroyField(world(), goDamageLogo);
     SweepTopPanel();

@@ -80,7 +80,7 @@ void StageBase::SetupEDItem() {
   goEDItem = PlaceUnder("Prefabs/GameScene/KitanZoom", holder->goTopObj.get());
   auto* sprite = SpriteOf(goEDItem.get());
   world().events().Emit("popup", {{"sprite", sprite ? sprite->spriteName : std::string("KitanZoom")}});
-  ShowNoticeAtIndex("64");
+  ShowNoticeAtIndex(kEDItemNotice);
 }
 
 void StageBase::GetEDItem() {

@@ -30,9 +30,9 @@ void RegisterStages(engine::World& world) {
 
 void StagesOpened(std::vector<OpenedIndex>& out) {
   // The notices the engine opens itself, in every stage.
-  out.push_back({"Common", "61", "StageBase.CallRandomObokosama (a monster's touch)"});
-  out.push_back({"Common", "62", "StageBase.GuageAttention (the gauge runs low)"});
-  out.push_back({"Common", "64", "StageBase.SetupEDItem (an ED item found)"});
+  out.push_back({"Common", StageBase::kMonsterTouchNotice, "StageBase.CallRandomObokosama (a monster's touch)"});
+  out.push_back({"Common", StageBase::kGaugeLowNotice, "StageBase.GuageAttention (the gauge runs low)"});
+  out.push_back({"Common", StageBase::kEDItemNotice, "StageBase.SetupEDItem (an ED item found)"});
   Stage0Opened(out);
   Stage1Opened(out);
   Stage2Opened(out);
