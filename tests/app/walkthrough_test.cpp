@@ -204,6 +204,9 @@ std::vector<std::string> LeftInTemp() {
 TEST(WalkthroughRun, EveryRunStartsFreshAndLeavesNothingBehind) {
   const std::vector<std::string> args = {"--walkthrough", Fixture() + "/fresh/stage1.txt", "--test-stage", "--assets",
                                          Fixture()};
+  // Files under this process's id from before it started are an older process's, which had the
+  // same id: none of them is what these runs leave.
+  for (const auto& name : LeftInTemp()) fs::remove(fs::temp_directory_path() / name);
   for (int run = 0; run < 3; ++run) {
     auto r = RunDriver(args);
     EXPECT_EQ(r.code, 0) << "run " << run << ": " << r.events << r.err;
