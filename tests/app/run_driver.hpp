@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/driver.hpp"
+#include "support/temp_save.hpp"
 
 namespace app_test {
 
@@ -23,10 +24,12 @@ struct RunResult {
   std::string err;
 };
 
-// A fresh path in the temp folder, apart from other test processes running at the same time.
+// A fresh path in the temp folder, apart from other test processes running at the same time;
+// it goes (with a save's backup) when the process ends.
 inline std::string TempPath(const std::string& name) {
   auto path = fs::path(testing::TempDir()) / ("hotspring_" + std::to_string(::getpid()) + "_" + name);
   fs::remove(path);
+  test_support::RemoveAtExit(path);
   return path.string();
 }
 

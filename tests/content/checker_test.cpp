@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "stage/script_set.hpp"
 #include "stage/test_stage.hpp"
+#include "support/temp_save.hpp"
 
 namespace {
 
@@ -23,6 +24,7 @@ fs::path FixtureCopy(const std::string& tag) {
   fs::path to = fs::path(testing::TempDir()) / ("hotspring_checker_" + std::to_string(::getpid()) + "_" + tag);
   fs::remove_all(to);
   fs::copy(from, to, fs::copy_options::recursive);
+  test_support::RemoveAtExit(to);
   return to;
 }
 

@@ -5,8 +5,29 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace test_support {
+
+// Removes the path (a file or a folder) and a save's backup beside it when the test process ends,
+// so that runs do not pile up in the temp folder, where a later process with the same id would
+// meet them. A forked child that ends normally leaves its parent's files alone.
+inline void RemoveAtExit(const std::filesystem::path& path) {
+  struct Registry {
+    pid_t owner = ::getpid();
+    std::vector<std::filesystem::path> paths;
+    ~Registry() {
+      if (::getpid() != owner) return;
+      std::error_code ec;
+      for (const auto& p : paths) {
+        std::filesystem::remove_all(p, ec);
+        std::filesystem::remove(p.string() + ".bak", ec);
+      }
+    }
+  };
+  static Registry registry;
+  registry.paths.push_back(path);
+}
 
 // One test world's save file in the temp folder. The file and its backup are removed before the
 // world reads them (a later run may get the same process id) and again after the world is gone,
