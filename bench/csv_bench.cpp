@@ -6,12 +6,11 @@
 #include <malloc.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
 
+#include "engine/web.hpp"
 #include "foundation/csv.hpp"
 
 namespace {
@@ -170,15 +169,25 @@ size_t InUse() {
 // What one parse keeps, as a multiple of the text's size ("x_file"), and with the rows grouped
 // into conversations as the engines keep them ("x_file_grouped"). Per table of the shipped assets
 // too: small tables carry the fixed costs of a table.
+struct Kept {
+  size_t rows = 0, grouped = 0;  // bytes held by the parsed rows, and by them grouped as well
+};
+Kept KeptBy(const std::string& text) {
+  size_t before = InUse();
+  auto rows = game::CsvReader::Parse(text);
+  size_t one = InUse() - before;
+  auto table = game::ConversationTable::FromRows(rows);
+  Kept kept{one, InUse() - before};
+  benchmark::DoNotOptimize(table);
+  return kept;
+}
+
 void TableMemory(benchmark::State& state, const std::string& text) {
   size_t kept = 0, grouped = 0;
   for (auto _ : state) {
-    size_t before = InUse();
-    auto rows = game::CsvReader::Parse(text);
-    kept = InUse() - before;
-    auto table = game::ConversationTable::FromRows(rows);
-    grouped = InUse() - before;
-    benchmark::DoNotOptimize(table);
+    auto k = KeptBy(text);
+    kept = k.rows;
+    grouped = k.grouped;
   }
   state.counters["file_bytes"] = static_cast<double>(text.size());
   state.counters["x_file"] = static_cast<double>(kept) / static_cast<double>(text.size());
@@ -195,8 +204,7 @@ void BM_MemoryShippedTables(benchmark::State& state) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(fs::path(HOTSPRING_ASSETS_DIR) / "CsvJP", ec)) {
     if (entry.path().extension() != ".csv") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    texts.push_back(engine::ReadFile(entry.path().string()).value_or(""));
   }
   if (texts.empty()) {
     state.SkipWithError("no shipped tables under " HOTSPRING_ASSETS_DIR "/CsvJP");
@@ -206,12 +214,7 @@ void BM_MemoryShippedTables(benchmark::State& state) {
     file = kept = grouped = 0;
     worst = worstGrouped = 0;
     for (const auto& text : texts) {
-      size_t before = InUse();
-      auto rows = game::CsvReader::Parse(text);
-      size_t one = InUse() - before;
-      auto table = game::ConversationTable::FromRows(rows);
-      size_t oneGrouped = InUse() - before;
-      benchmark::DoNotOptimize(table);
+      auto [one, oneGrouped] = KeptBy(text);
       file += text.size();
       kept += one;
       grouped += oneGrouped;

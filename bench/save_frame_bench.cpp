@@ -21,7 +21,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "engine/component.hpp"
 #include "engine/prefs.hpp"
 #include "engine/save_writer.hpp"
+#include "engine/web.hpp"
 #include "engine/world.hpp"
 #include "walkthrough_plays.hpp"
 
@@ -78,9 +78,9 @@ class FrameProbe : public engine::Component {
 };
 
 bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), {});
+  auto bytes = engine::ReadFile(path);
+  if (!bytes) return false;
+  text = std::move(*bytes);
   return true;
 }
 
@@ -142,10 +142,7 @@ bool PlayMeasured(const Play& p, Measures& m, std::string& why) {
   ReadText(eventsFile, events);
   ReadText(logFile, log);
   clean();
-  bool clears = header.end.empty() && stage >= 0;
-  auto failures = clears ? app::CheckWalkthroughRun(stage, events, log, saveText)
-                         : app::CheckWalkthroughEnd(header.end, events, log);
-  for (auto& f : app::CheckWalkthroughExpectations(header, events, saveText)) failures.push_back(std::move(f));
+  auto failures = app::CheckWalkthroughPlay(header, stage, events, log, saveText);
   if (!failures.empty()) return why = p.name + ": " + failures.front(), false;
   return true;
 }

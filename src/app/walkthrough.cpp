@@ -218,6 +218,14 @@ std::vector<std::string> CheckWalkthroughExpectations(const WalkthroughHeader& h
   return failures;
 }
 
+std::vector<std::string> CheckWalkthroughPlay(const WalkthroughHeader& header, int stage, const std::string& events,
+                                              const std::string& debugLog, const std::string& saveText) {
+  auto failures = header.end.empty() && stage >= 0 ? CheckWalkthroughRun(stage, events, debugLog, saveText)
+                                                   : CheckWalkthroughEnd(header.end, events, debugLog);
+  for (auto& f : CheckWalkthroughExpectations(header, events, saveText)) failures.push_back(std::move(f));
+  return failures;
+}
+
 int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err) {
   const std::string& file = options.walkthrough;
   std::string text, error;
@@ -282,9 +290,7 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
   }
 
   bool clears = !byEvent && stage >= 0;
-  auto failures = clears ? CheckWalkthroughRun(stage, events.str(), debugLog.str(), saveText)
-                         : CheckWalkthroughEnd(header.end, events.str(), debugLog.str());
-  for (auto& f : CheckWalkthroughExpectations(header, events.str(), saveText)) failures.push_back(std::move(f));
+  auto failures = CheckWalkthroughPlay(header, stage, events.str(), debugLog.str(), saveText);
   for (const auto& f : failures) out << shown << ": " << f << '\n';
   if (failures.empty()) {
     if (clears) {

@@ -45,6 +45,11 @@ std::vector<std::string> CheckWalkthroughEnd(const std::string& endEvent, const 
 std::vector<std::string> CheckWalkthroughExpectations(const WalkthroughHeader& header, const std::string& events,
                                                       const std::string& saveText);
 
+// The verdict on a walkthrough played on its stage (-1: none): the clear of a walkthrough named
+// after its stage with no "end" event, else its end, then the header's checks. One line per failure.
+std::vector<std::string> CheckWalkthroughPlay(const WalkthroughHeader& header, int stage, const std::string& events,
+                                              const std::string& debugLog, const std::string& saveText);
+
 // hotspring --walkthrough FILE: plays it headless with its seed (or --seed N) on a copy of its save
 // (or an empty one), on its stage, from the start-up scene when it names none (or on the test stage with
 // --test-stage), then checks the run. Exit 0 when every check holds, 1 with one line per failure on
