@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/driver.hpp"
+#include "content/stages/stage_frame.hpp"
 #include "foundation/game_const.hpp"
 #include "stage/test_stage.hpp"
 
@@ -148,7 +149,7 @@ void ScanEvents(const std::string& events, std::vector<std::string>& failures,
 
 // A stage hook that finds its room or object missing goes on without that part and says so in a
 // warning: the play looks fine and is not.
-constexpr std::string_view kSkippedPart = "that part is skipped";
+constexpr std::string_view kSkippedPart = game::StageFrame::kSkippedPart;
 
 void ScanLog(const std::string& debugLog, std::vector<std::string>& failures) {
   std::istringstream log(debugLog);

@@ -181,7 +181,7 @@ GameObject* StageFrame::ShownRoom(std::string_view tag, std::string_view hook) {
 
 void StageFrame::Missing(std::string_view hook, std::string_view what) {
   world().log().Warning("Stage" + std::to_string(mCurrentStage) + "." + std::string(hook) + ": " +
-                        std::string(what) + " is not there; that part is skipped");
+                        std::string(what) + " is not there; " + std::string(kSkippedPart));
 }
 
 std::function<void()> StageFrame::Opens(const char* index) {

@@ -54,6 +54,9 @@ const FrameRules* FrameRulesOf(int stage);
 // Its own hooks override the CustomFuncNN of the engine, and its Methods() extends the frame's.
 class StageFrame : public StageBase {
  public:
+  // How a hook's warning ends when it goes on without a part it could not find: the walkthrough
+  // runner fails a play on it.
+  static constexpr std::string_view kSkippedPart = "that part is skipped";
   StageScene mCurrentScene = StageScene::Scene01;
 
   void Start() override;  // the start-up hook: the engine's, then the frame's start steps
@@ -126,6 +129,7 @@ class StageFrame : public StageBase {
     if (obj && !script) Missing(hook, std::string(tag) + " without its script");
     return script;
   }
+  // Warns that the hook goes on without what is missing ("... is not there; " kSkippedPart).
   void Missing(std::string_view hook, std::string_view what);
   // A callback for a room that opens a conversation of this stage while the stage lives.
   std::function<void()> Opens(const char* index);
