@@ -99,7 +99,8 @@ bool PlayMeasured(const Play& p, Measures& m, std::string& why) {
   auto clean = [&] {
     std::error_code ec;
     fs::remove(save, ec);
-    for (const char* suffix : {".bak", ".events", ".log"}) fs::remove(save + suffix, ec);
+    fs::remove(engine::PrefStore::BackupPathOf(save), ec);
+    for (const char* suffix : {".events", ".log"}) fs::remove(save + suffix, ec);
   };
   clean();
   if (!header.save.empty()) fs::copy_file(fs::path(p.file).parent_path() / header.save, save);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/random_player.hpp"
+#include "engine/prefs.hpp"
 
 namespace {
 
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     in.close();
     fs::remove(p[3], ec);
     fs::remove(p[2], ec);
-    fs::remove(p[2] + ".bak", ec);
+    fs::remove(engine::PrefStore::BackupPathOf(p[2]), ec);
     std::string label = r.job.start.name + " seed " + std::to_string(r.job.seed);
     if (kind == static_cast<int>(app::PlayOutcome::Kind::Passed)) {
       std::cout << label << ": passed (" << played << " game seconds, " << taps << " taps)\n";

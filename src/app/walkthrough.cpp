@@ -13,6 +13,7 @@
 
 #include "app/driver.hpp"
 #include "content/stages/stage_frame.hpp"
+#include "engine/prefs.hpp"
 #include "foundation/game_const.hpp"
 #include "stage/test_stage.hpp"
 
@@ -254,7 +255,7 @@ int RunWalkthrough(const Options& options, std::ostream& out, std::ostream& err)
   // or the next run in this process would start where this one left off.
   fs::path save = fs::temp_directory_path() /
                   ("hotspring_walkthrough_" + std::to_string(::getpid()) + "_" + fs::path(file).stem().string() + ".json");
-  fs::path backup = save.string() + ".bak";
+  fs::path backup = engine::PrefStore::BackupPathOf(save.string());
   std::error_code ec;
   fs::remove(save, ec);
   fs::remove(backup, ec);

@@ -89,7 +89,9 @@ class PrefStore {
   const std::string& path() const { return path_; }
 
   static std::string DefaultPath();
-  std::string backupPath() const { return path_ + ".bak"; }
+  // The previous good file kept beside a save file.
+  static std::string BackupPathOf(const std::string& file) { return file + ".bak"; }
+  std::string backupPath() const { return BackupPathOf(path_); }
 
  private:
   void Load();
