@@ -82,8 +82,7 @@ class VideoTest : public stage_test::StageTest {
     world.Step();
   }
   void Ready() {
-    LoadAndStart();
-    for (int i = 0; i < 3; ++i) Advance();
+    PastTheFirstConversation();
     bottom()->RemoveCharacterImage();
   }
   void SetGauge(float v) { gauge()->gameObject()->GetComponent<engine::ProgressBar>()->SetValue(v); }

@@ -19,6 +19,7 @@
 #include "screens/gallery/gallery_view_controller.hpp"
 #include "screens/scene_title.hpp"
 #include "stage/stage_base.hpp"
+#include "support/temp_save.hpp"
 
 namespace app_test {
 namespace {
@@ -42,21 +43,16 @@ constexpr const char* kGameMenu = "UI Root/TopPanel/MenuView(Clone)";
 // stage number it starts as the stage select does.
 class Game {
  public:
-  explicit Game(int stage, const std::string& tag) : save_(TempPath(tag + ".json")) {
-    std::filesystem::copy_file(std::filesystem::path(HOTSPRING_ASSETS_DIR) / "walkthroughs/saves/finished.json", save_,
-                               std::filesystem::copy_options::overwrite_existing);
+  explicit Game(int stage, const std::string& tag) : save_("hs_" + tag) {
+    std::filesystem::copy_file(std::filesystem::path(HOTSPRING_ASSETS_DIR) / "walkthroughs/saves/finished.json",
+                               save_.path(), std::filesystem::copy_options::overwrite_existing);
     app::Options options;
     options.headless = true;
-    options.save = save_;
+    options.save = save_.path();
     options.assets = HOTSPRING_ASSETS_DIR;
     options.stage = stage;
     world = app::MakeWorld(options);
     world->Step();
-  }
-  ~Game() {
-    world.reset();
-    std::filesystem::remove(save_);
-    std::filesystem::remove(save_ + ".bak");
   }
 
   void Play(const std::string& text) {
@@ -70,10 +66,11 @@ class Game {
     return taps.empty() ? nlohmann::json() : taps.back();
   }
 
-  std::unique_ptr<World> world;
-
  private:
-  std::string save_;
+  test_support::TempSave save_;  // outlives the world, which saves on its way out
+
+ public:
+  std::unique_ptr<World> world;
 };
 
 game::StageBase* Stage(World& w) { return w.FindComponent<game::StageBase>(); }

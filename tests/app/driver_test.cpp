@@ -147,14 +147,13 @@ TEST(DriverScript, APlayThatSavesGivesTheSameLogByteForByte) {
   ASSERT_FALSE(script.empty());
   std::string logs[2];
   for (int i = 0; i < 2; ++i) {
-    std::string save = TempPath("det_save_" + std::to_string(i) + ".json");
-    auto r = RunDriver({"--headless", "--stage", "1", "--seed", "1", "--save", save, "--script", "-"}, script + "pause\nresume\n");
+    test_support::TempSave save("hs_det_save");
+    auto r = RunDriver({"--headless", "--stage", "1", "--seed", "1", "--save", save.path(), "--script", "-"},
+                       script + "pause\nresume\n");
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_FALSE(Of(r.events, "stage_clear").empty());
-    EXPECT_NE(ReadFile(save).find("User.Stage_Clear"), std::string::npos);
+    EXPECT_NE(ReadFile(save.path()).find("User.Stage_Clear"), std::string::npos);
     logs[i] = r.events;
-    fs::remove(save);
-    fs::remove(save + ".bak");
   }
   EXPECT_EQ(logs[0], logs[1]);
 }

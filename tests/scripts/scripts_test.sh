@@ -8,6 +8,12 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# OUTPUT LINE WHAT: fails unless WHAT's output ends on LINE, naming the line it ended on.
+ends_on() {
+  local last
+  last=$(echo "$1" | tail -1)
+  [ "$last" = "$2" ] || fail "$3 ended on: $last"
+}
 
 root="$tmp/root"
 mkdir -p "$root" "$tmp/bin"
@@ -60,7 +66,7 @@ install=$(grep "^apt-get install" "$calls")
 grep -qE "^apt-get (dist-)?upgrade" "$calls" && fail "setup ran an upgrade"
 
 out=$(MISSING="libsdl2-dev" UPGRADE="libudev1" "$root/scripts/setup" 2>&1) || fail "setup exits $?"
-[ "$(echo "$out" | tail -1)" = "setup: the new packages need newer versions of: libudev1" ] || fail "setup printed: $out"
+ends_on "$out" "setup: the new packages need newer versions of: libudev1" setup
 [ "$(echo "$out" | wc -l)" -eq 2 ] || fail "setup printed more than two lines: $out"
 
 out=$(MISSING="libsdl2-dev" APT_FAILS=1 "$root/scripts/setup" 2>&1) && fail "setup with apt failing exits 0"
@@ -86,16 +92,15 @@ printf '#!/usr/bin/env bash\necho "save_writer_tests $*" >> "%s"\n' "$calls" > "
 chmod +x "$root/build-tsan/tests/save_writer_tests"
 : > "$calls"
 out=$(MISSING="" TESTS=877 "$root/scripts/test" 2>&1) || fail "test exits $?"
-[ "$(echo "$out" | tail -1)" = "scripts/test: passed: 877 tests (plain), 877 tests (ASan+UBSan), the save writer's test (ThreadSanitizer), the Release build" ] ||
-  fail "test ended on: $(echo "$out" | tail -1)"
+ends_on "$out" "scripts/test: passed: 877 tests (plain), 877 tests (ASan+UBSan), the save writer's test (ThreadSanitizer), the Release build" test
 echo "$out" | grep -q "Wrestrict" && fail "test showed the Release build's false positive"
 [ "$(grep -c "^ctest" "$calls")" -eq 2 ] || fail "test ran ctest $(grep -c "^ctest" "$calls") times"
 grep -q "^save_writer_tests" "$calls" || fail "test did not run the save writer's test"
 out=$(MISSING="" BUILD_FAILS=build-release "$root/scripts/test" 2>&1) && fail "test with a failing Release build exits 0"
 echo "$out" | grep -q "Wrestrict" || fail "a failing Release build hid its output"
-[ "$(echo "$out" | tail -1)" = "scripts/test: FAILED in the Release build" ] || fail "test ended on: $(echo "$out" | tail -1)"
+ends_on "$out" "scripts/test: FAILED in the Release build" test
 out=$(MISSING="" BUILD_FAILS=build-asan "$root/scripts/test" 2>&1) && fail "test with a failing ASan build exits 0"
-[ "$(echo "$out" | tail -1)" = "scripts/test: FAILED in the ASan+UBSan build" ] || fail "test ended on: $(echo "$out" | tail -1)"
+ends_on "$out" "scripts/test: FAILED in the ASan+UBSan build" test
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failed"

@@ -17,13 +17,6 @@ struct Case {
   std::function<bool(StageTest&)> worked;
 };
 
-void PastTheFirstConversation(StageTest& t) {
-  t.LoadAndStart();
-  t.Advance();
-  t.Advance();
-  t.Advance();
-}
-
 // A tap selects the slot, the next one on it asks for the zoom.
 void TapTwice(StageTest& t, GameObject* slot) {
   t.Tap(slot);
@@ -42,7 +35,7 @@ const Case kCases[] = {
        auto music = t.Music();
        return std::find(music.begin(), music.end(), "bgm_main") != music.end();
      }},
-    {"the menu button", PastTheFirstConversation,
+    {"the menu button", &StageTest::PastTheFirstConversation,
      [](StageTest& t) { t.Tap(t.holder()->OButtonMenu.get()); },
      [](StageTest& t) {
        auto sounds = t.Sounds();
@@ -50,7 +43,7 @@ const Case kCases[] = {
      }},
     {"the item bar's double tap",
      [](StageTest& t) {
-       PastTheFirstConversation(t);
+       t.PastTheFirstConversation();
        t.stage()->goItemBarController->AddItem(game::ItemKind::ItemKey);
      },
      [](StageTest& t) {

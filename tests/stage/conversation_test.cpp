@@ -110,10 +110,7 @@ struct EndCase {
 class EndActionTest : public ConversationTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(EndActionTest, RunsItsAction) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();  // conversation "1" is over
+  PastTheFirstConversation();
   if (GetParam().before) GetParam().before(*this);
   Play(GetParam().index);
   GetParam().check(*this);
@@ -197,10 +194,7 @@ TEST_F(ConversationTest, ANoticeRowIsForgottenByShowAndClose) {
 }
 
 TEST_F(ConversationTest, EffectOneShakesWithInputOffForHalfASecondThenCalls) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   stage()->ShowConversationAtIndex("10");
   RunFor(1.5);
   TapNext();
@@ -217,10 +211,7 @@ TEST_F(ConversationTest, EffectOneShakesWithInputOffForHalfASecondThenCalls) {
 }
 
 TEST_F(ConversationTest, EffectTwoFadesOverTimerChangesTheRoomThenCallsAndTheNextOpeningFadesBack) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   stage()->ShowConversationAtIndex("11");
   RunFor(1.5);
   TapNext();
@@ -257,10 +248,7 @@ TEST_F(ConversationTest, EffectTwoFadesOverTimerChangesTheRoomThenCallsAndTheNex
 }
 
 TEST_F(ConversationTest, EffectThreeFadesToWhiteThatSurvivesAndIsReused) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   stage()->ShowConversationAtIndex("12");
   RunFor(1.5);
   TapNext();
@@ -294,10 +282,7 @@ TEST_F(ConversationTest, EffectThreeFadesToWhiteThatSurvivesAndIsReused) {
 }
 
 TEST_F(ConversationTest, SkipEndsWithTheLastRowWithoutTheSkippedNextCellsAndOnlyOnce) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   stage()->ShowConversationAtIndex("18");
   RunFor(1.5);
   ASSERT_TRUE(bottom()->oButtonSkipConversation->activeSelf());
@@ -319,10 +304,7 @@ TEST_F(ConversationTest, SkipEndsWithTheLastRowWithoutTheSkippedNextCellsAndOnly
 }
 
 TEST_F(ConversationTest, ANextHookThatOpensAConversationLeavesInputOffUntilItsFirstRow) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   // The window is down after "1": "13" fades it in, then its first row runs "Next".
   stage()->ShowConversationAtIndex("13");
   EXPECT_FALSE(input());
@@ -339,10 +321,7 @@ TEST_F(ConversationTest, ANextHookThatOpensAConversationLeavesInputOffUntilItsFi
 }
 
 TEST_F(ConversationTest, ANoticeShowsItsTextOnlyAndMarksItsRows) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   auto* bar = holder()->goItemBar->GetComponent<game::ItemBarController>();
   bar->AddItem(game::ItemKind::ItemKey);
   bar->slots().front()->gameObject()->GetComponent<engine::Toggle>()->SetValue(true);
@@ -370,10 +349,7 @@ TEST_F(ConversationTest, ANoticeShowsItsTextOnlyAndMarksItsRows) {
 }
 
 TEST_F(ConversationTest, AnIndexTheTableLacksChangesNothing) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   ASSERT_TRUE(input());
   bool navigation = bottom()->goNavigation->activeSelf();
   int conversations = Count("conversation"), notices = Count("notice");
@@ -389,10 +365,7 @@ TEST_F(ConversationTest, AnIndexTheTableLacksChangesNothing) {
 }
 
 TEST_F(ConversationTest, ATimerThatIsNoNumberCountsAsZero) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   stage()->ShowConversationAtIndex("16");
   RunFor(1.5);
   TapNext();
@@ -412,10 +385,7 @@ TEST_F(ConversationTest, AFadeIsPlayedNoLongerThanTheBound) {
   for (const Case& k : {Case{"11", 1.5f, false}, Case{"24", 5.0f, false}, Case{"23", 5.0f, true}}) {
     SCOPED_TRACE(k.index);
     world.log().Clear();
-    LoadAndStart();
-    Advance();
-    Advance();
-    Advance();
+    PastTheFirstConversation();
     stage()->ShowConversationAtIndex(k.index);
     RunFor(1.5);
     TapNext();
@@ -446,8 +416,7 @@ TEST_F(ConversationTest, TheItemZoomWaitsWhileAConversationIsOpen) {
 
 // The zoom is refused only while rows are still to come or a notice is up, whatever the window.
 TEST_F(ConversationTest, TheItemZoomIsRefusedOnlyWhileAConversationOrNoticeIsOpen) {
-  LoadAndStart();
-  for (int i = 0; i < 3; ++i) Advance();
+  PastTheFirstConversation();
   auto* bar = holder()->goItemBar->GetComponent<game::ItemBarController>();
   auto zoomed = [&] {
     bar->OnDoubleClick(game::ItemKind::ItemKey);
@@ -470,8 +439,7 @@ TEST_F(ConversationTest, TheItemZoomIsRefusedOnlyWhileAConversationOrNoticeIsOpe
 // A "Next" or "CallFunc" cell naming no method is one error line naming its cell; the "End"
 // marker and a plain row are none.
 TEST_F(ConversationTest, ACellNamingNoMethodLogsItsCell) {
-  LoadAndStart();
-  for (int i = 0; i < 3; ++i) Advance();
+  PastTheFirstConversation();
   Play("19");
   EXPECT_EQ(world.log().Count("no method of that name"), 0);
   Play("21");
@@ -492,10 +460,7 @@ TEST_F(ConversationTest, AMessageNamingAnOperationReachesIt) {
 }
 
 TEST_F(ConversationTest, FadeOutInRunsOutWhenOpaqueAndInWhenClear) {
-  LoadAndStart();
-  Advance();
-  Advance();
-  Advance();
+  PastTheFirstConversation();
   std::vector<std::string> steps;
   stage()->FadeOutInScreenAnimation([&] { steps.push_back("out"); }, [&] { steps.push_back("in"); });
   EXPECT_FALSE(input());

@@ -7,10 +7,6 @@ namespace {
 class FloorTest : public StageTest {
  public:
   game::GlobalData& data() { return *game::GlobalData::Instance(); }
-  // Brings the conversation of the start hook to its end.
-  void Finish() {
-    for (int i = 0; i < 3; ++i) Advance();
-  }
 };
 
 TEST_F(FloorTest, FloorMapsAreToldByIdentityAndOnlyTheFirstChangeIsSilent) {
@@ -126,8 +122,7 @@ TEST_F(FloorTest, VerticalArrows) {
 }
 
 TEST_F(FloorTest, TheNavigationBarWaitsForTheFadeBackButTheFrontLayerGoesAtOnce) {
-  LoadAndStart();
-  Finish();
+  PastTheFirstConversation();
   stage()->ShowConversationAtIndex("11");  // ends with effect "2"
   RunFor(1.5);
   TapNext();
@@ -146,8 +141,7 @@ TEST_F(FloorTest, TheNavigationBarWaitsForTheFadeBackButTheFrontLayerGoesAtOnce)
 }
 
 TEST_F(FloorTest, ItemDetailTypesTheFirstRowWithoutTouchingInputOrMusic) {
-  LoadAndStart();
-  Finish();
+  PastTheFirstConversation();
   bottom()->HideAll();
   world.input().SetEnabled(false);
   size_t music = Music().size();

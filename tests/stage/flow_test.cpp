@@ -13,8 +13,7 @@ class FlowTest : public StageTest {
     if (!world.HasScene("SceneTitle")) world.RegisterScene("SceneTitle", [](engine::World&) {});
   }
   void Ready() {
-    LoadAndStart();
-    for (int i = 0; i < 3; ++i) Advance();
+    PastTheFirstConversation();
     bottom()->RemoveCharacterImage();  // no blinks drawing from the scripted source
     rng = &Script();
   }

@@ -14,8 +14,7 @@ class GaugeTest : public StageTest {
   }
   // The conversation of the start hook is over; the player stands in bg03 with the bar shown.
   void Ready() {
-    LoadAndStart();
-    for (int i = 0; i < 3; ++i) Advance();
+    PastTheFirstConversation();
     // The portraits' blinks draw from the same source; none are left to blink.
     bottom()->RemoveCharacterImage();
     rng = &Script();
@@ -241,7 +240,7 @@ TEST_F(GaugeTest, AnEncountersEndLeavesAFadeUnderWayToFinish) {
     for (int i = 0; i < 4; ++i) rng->PushFloat(0.9f);
     double t0 = world.time();
     stage()->ShowObokosama();
-    while (world.time() + 1e-9 < t0 + fade.at) world.Step();
+    RunUntil(t0, fade.at);
     fade.begin(*this);
     RunFor(3.0);
     EXPECT_FALSE(stage()->goObokosama);  // the encounter is over

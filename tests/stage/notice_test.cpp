@@ -20,8 +20,7 @@ class NoticeTest : public StageTest {
   }
   // Conversation "1" of the start hook is over: the player stands in bg03, the bar shown.
   void Ready() {
-    LoadAndStart();
-    for (int i = 0; i < 3; ++i) Advance();
+    PastTheFirstConversation();
     bottom()->RemoveCharacterImage();  // no blinks drawing from the scripted source
     rng = &Script();
   }

@@ -14,14 +14,7 @@ class PopupTest : public StageTest {
   PopupTest() {
     if (!world.HasScene("SceneTitle")) world.RegisterScene("SceneTitle", [](engine::World&) {});
   }
-  void Ready() {
-    LoadAndStart();
-    for (int i = 0; i < 3; ++i) Advance();
-  }
-  // Runs until t seconds after `from`.
-  void RunUntil(double from, double t) {
-    while (world.time() + 1e-9 < from + t) world.Step();
-  }
+  void Ready() { PastTheFirstConversation(); }
   GameObject* kitanGet() {
     GameObject* found = nullptr;
     world.ForEachObject([&](GameObject& o) {

@@ -63,6 +63,11 @@ class StageTest : public ::testing::Test {
     Load();
     RunFor(6.0);
   }
+  // Loads, starts and plays conversation "1" out: the player stands in bg03, the bar shown.
+  void PastTheFirstConversation() {
+    LoadAndStart();
+    for (int i = 0; i < 3; ++i) Advance();
+  }
 
   engine::ScriptedRandom& Script() {
     auto r = std::make_unique<engine::ScriptedRandom>();
@@ -87,6 +92,10 @@ class StageTest : public ::testing::Test {
   void RunFor(double seconds) {
     double end = world.realtime() + seconds;
     while (world.realtime() + 1e-9 < end) world.Step();
+  }
+  // Runs until t seconds after `from` on the game's clock, for times counted from a moment.
+  void RunUntil(double from, double t) {
+    while (world.time() + 1e-9 < from + t) world.Step();
   }
   // Taps as the player would: only while input is on and the object takes taps.
   bool Tap(GameObject* object) { return world.input().Tap(object); }

@@ -31,12 +31,6 @@ class PrefsTest : public ::testing::Test {
     config.savePath = file;
     return std::make_unique<World>(config);
   }
-  std::vector<std::string> FilesInFolder() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   TempDir dir;
   std::string file = dir / "prefs.json";
 };
@@ -160,7 +154,7 @@ TEST_F(PrefsTest, TemporaryFilesOfAKilledSaveAreRemovedOnLoad) {
     ASSERT_TRUE(w->prefs().Save());
   }
   EXPECT_EQ(Launch()->prefs().GetInt("a"), 2);
-  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"other.json.tmp-Xy12ab", "prefs.json", "prefs.json.bak",
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"other.json.tmp-Xy12ab", "prefs.json", "prefs.json.bak",
                                                        "prefs.json.tmp-Folder", "prefs.json.tmp-toolong7"}));
 }
 
@@ -199,7 +193,7 @@ TEST_F(PrefsTest, AFileSizeLimitFailsTheSaveWithoutKillingTheGame) {
       if (!w->log().Contains("File too large")) code |= 8;
       if (!w->prefs().dirty()) code |= 16;           // unsaved again
       if (ReadAll(file) != old) code |= 32;
-      if (FilesInFolder() != std::vector<std::string>{"prefs.json", "prefs.json.bak"}) code |= 64;
+      if (dir.Files() != std::vector<std::string>{"prefs.json", "prefs.json.bak"}) code |= 64;
       ::setrlimit(RLIMIT_FSIZE, &was);
       if (!w->prefs().SavePending()) code |= 128;   // tried again, as any failed save
       ::_exit(code);
@@ -213,7 +207,7 @@ TEST_F(PrefsTest, AFileSizeLimitFailsTheSaveWithoutKillingTheGame) {
     EXPECT_EQ(w->prefs().GetString("big").size(), 256u * 1024);
     // The old save went to the backup first, whole.
     EXPECT_EQ(ReadAll(file + ".bak"), old);
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
     WriteAll(file, old);
   }
 }

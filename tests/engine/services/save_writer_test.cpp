@@ -171,10 +171,7 @@ TEST_F(SaveWriterTest, TheReplacedFileBecomesTheBackupWithoutASecondWrite) {
     EXPECT_EQ(ReadAll(backup), "new");
   }
   // No temporary file is left beside them.
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
 }
 
 // Snapshots handed over as fast as the frame can while the writer works: every one is either

@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "support/utf8.hpp"
+
 namespace {
 
 using engine::BreakLines;
-
-// Every code point one unit wide: a line of width N holds N characters.
-float Chars(std::string_view s) {
-  float n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
+using test_support::Chars;
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;

@@ -4,6 +4,7 @@
 #include "stage/views/character_stand_animation.hpp"
 #include "stage/views/character_window_animation.hpp"
 #include "stage/views/swipe_ray_caster.hpp"
+#include "support/finger.hpp"
 #include "views_fixture.hpp"
 
 namespace views_test {
@@ -197,13 +198,11 @@ TEST_F(ViewsTest, RemoveCharacterImageEmptiesOnlyActiveContainers) {
 // button is shown.
 TEST_F(ViewsTest, SetButtonSkipDecidesWhetherATapThereSkips) {
   ui.conversation->SetActive(true);
-  engine::Rect r = ui.buttonSkipConversation->GetComponent<engine::BoxCollider>()->worldRect();
-  const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
   for (bool shown : {false, true, false}) {
     SCOPED_TRACE(shown ? "shown" : "hidden");
     stage->calls.clear();
     view->SetButtonSkip(shown);
-    world.input().TapAt(centre);
+    test_support::FingerTap(world, *ui.buttonSkipConversation);
     EXPECT_EQ(stage->Count("skip"), shown ? 1 : 0);
   }
 }

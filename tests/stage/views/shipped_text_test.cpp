@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,15 +15,20 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/stand_in.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "engine/web.hpp"
 #include "engine/world.hpp"
 #include "foundation/csv.hpp"
 #include "stage/stage_ui.hpp"
 #include "stage/views/ui_type_text.hpp"
 #include "stage/views/view_templates.hpp"
+#include "support/utf8.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Chars;
+using test_support::FirstCodePoint;
+using test_support::LastCodePoint;
 
 // Every row of every shipped table, with the table it comes from.
 std::vector<std::pair<std::string, game::RowPtr>> ShippedRows() {
@@ -35,10 +38,8 @@ std::vector<std::pair<std::string, game::RowPtr>> ShippedRows() {
     if (entry.path().extension() == ".csv") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    for (auto& row : game::CsvReader::Parse(text.str())) out.emplace_back(file.filename().string(), row);
+    for (auto& row : game::CsvReader::Parse(engine::ReadFile(file.string()).value_or("")))
+      out.emplace_back(file.filename().string(), row);
   }
   return out;
 }
@@ -102,28 +103,6 @@ TEST(ShippedText, ContrastAndEffectColourFollowTheLuminanceFormula) {
   EXPECT_EQ(engine::EffectColorOf(black, Color::FromBytes(255, 255, 0)), Color::FromBytes(255, 255, 0));
 }
 
-// Every code point one unit wide, as the window's font sets kana and kanji.
-float Chars(std::string_view s) {
-  float n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-char32_t First(const std::string& s) {
-  auto b = static_cast<unsigned char>(s[0]);
-  int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-  char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-  for (int k = 1; k < n && k < static_cast<int>(s.size()); ++k) c = (c << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
-  return c;
-}
-
-char32_t Last(const std::string& s) {
-  size_t at = s.size() - 1;
-  while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
-  return First(s.substr(at));
-}
-
 // Every sentence of the tables at every line length from a narrow window to the real one: nothing
 // is lost, no line is too long, no line begins with a closing mark or a small kana and none ends
 // with an opening mark.
@@ -134,29 +113,31 @@ TEST(ShippedText, EverySentenceBreaksAsJapaneseIsSet) {
     if (!s.empty()) sentences.insert(engine::StripMarkup(s));
   }
   ASSERT_GT(sentences.size(), 100u);
-  for (const auto& text : sentences)
+  // Only the spaces at breaks and the line feeds go.
+  auto bare = [](std::string s) {
+    std::erase_if(s, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
+    return s;
+  };
+  for (const auto& text : sentences) {
+    const std::string bareText = bare(text);
     for (float width = 8; width <= 21; ++width) {
       auto lines = engine::BreakLines(text, width, Chars);
-      // Only the spaces at breaks and the line feeds go.
-      auto bare = [](std::string s) {
-        std::erase_if(s, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
-        return s;
-      };
       std::string joined;
       for (const auto& l : lines) joined += l;
-      EXPECT_EQ(bare(joined), bare(text)) << width;
+      EXPECT_EQ(bare(joined), bareText) << width;
       for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         EXPECT_LE(Chars(line), width) << text << " at " << width;
         if (line.empty()) continue;
         if (i > 0 && !lines[i - 1].empty()) {
-          EXPECT_FALSE(engine::NeverBeginsLine(First(line))) << text << " at " << width << ": " << line;
+          EXPECT_FALSE(engine::NeverBeginsLine(FirstCodePoint(line))) << text << " at " << width << ": " << line;
         }
         if (i + 1 < lines.size() && !lines[i + 1].empty()) {
-          EXPECT_FALSE(engine::NeverEndsLine(Last(line))) << text << " at " << width << ": " << line;
+          EXPECT_FALSE(engine::NeverEndsLine(LastCodePoint(line))) << text << " at " << width << ": " << line;
         }
       }
     }
+  }
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ TEST_F(WindowOnStageTest, AFadeInCutShortStillEndsWithInputOnAndTheLastTalksRow)
       {"another conversation", [&](WindowOnStageTest& t) { another.open(*t.stage()); }, &another},
       {"a notice", [&](WindowOnStageTest& t) { anotherNotice.open(*t.stage()); }, &anotherNotice},
   };
-  LoadAndStart();
-  for (int i = 0; i < 3; ++i) Advance();  // "1" is over; the bar is shown
+  PastTheFirstConversation();
   ASSERT_FALSE(stage()->conversationOpen());
   for (const Opener* opener : {&conversation, &notice}) {
     for (const Cut& cut : cuts) {
