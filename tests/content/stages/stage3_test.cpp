@@ -201,7 +201,7 @@ TEST_F(Stage3Test, AfterTheChaseBg05StaysUnlessTheCountdownStillRuns) {
   // Normal play: the chase ended with the countdown paused; bg05 is set up where it is.
   bar()->Pause(true);
   GameObject* room = Visit(S::Scene05, &GlobalData::Map_Floor2, 2);
-  EXPECT_EQ(Shown(), room);
+  EXPECT_EQ(ShownRoom(), room);
   EXPECT_EQ(stage()->mCurrentFloor.Current(), "bg05");
 
   // With a live countdown and no chase, bg05 is only the way up: the stairs at once, whose way
@@ -209,7 +209,7 @@ TEST_F(Stage3Test, AfterTheChaseBg05StaysUnlessTheCountdownStillRuns) {
   bar()->Pause(false);
   Visit(S::Scene05, &GlobalData::Map_Floor2, 2);
   EXPECT_EQ(stage()->mCurrentFloor.Current(), "bg06");
-  GameObject* stairs = Shown();
+  GameObject* stairs = ShownRoom();
   ASSERT_EQ(stairs->tag, "bg06");
   bar()->Pause(true);
   RunFor(1.0);

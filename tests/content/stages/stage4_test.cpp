@@ -65,7 +65,7 @@ class Stage4Test : public ContentTest {
   // A finger at the centre of the object's collider, once input is on: whatever is topmost there
   // takes it; true when that was the object. Then the time a room change takes.
   bool PlayerTap(GameObject* object) {
-    for (int i = 0; i < 300 && !world.input().enabled(); ++i) world.Step();
+    WaitForInput();
     const engine::BoxCollider* collider = nullptr;
     if (object)
       for (auto* c : object->GetComponents<engine::BoxCollider>())
@@ -80,12 +80,12 @@ class Stage4Test : public ContentTest {
   }
   // The room shown, by its tag; a part of it by path; the navigation bar's arrows.
   std::string Shown() const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1)->tag : std::string();
+    GameObject* room = ShownRoom();
+    return room ? room->tag : std::string();
   }
   GameObject* Part(const std::string& path) const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1)->Find(path) : nullptr;
+    GameObject* room = ShownRoom();
+    return room ? room->Find(path) : nullptr;
   }
   GameObject* Arrow(const std::string& name) const { return holder()->goNavigation->Find(name); }
   // The open conversation read by taps on the window's next button to its end.

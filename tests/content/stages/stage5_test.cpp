@@ -87,7 +87,7 @@ class Stage5Test : public ShippedStageTest<Stage5> {
   }
   // A player's tap on the window's button, once the window lets it through.
   bool TapWindow(GameObject* button) {
-    for (int i = 0; i < 300 && !world.input().enabled(); ++i) world.Step();
+    WaitForInput();
     return Tap(button);
   }
   // Reads the open conversation row by row: the text typed out, then the next row; at row
@@ -428,7 +428,7 @@ TEST_F(Stage5Test, ASkipBeforeTheBlackFallsDueKeepsItAwayAndLeavesTheDoorOpenOnS
 
   EndTalks();
   stage()->CustomFunc13();
-  GameObject* room = Shown();
+  GameObject* room = ShownRoom();
   EXPECT_EQ(Part(room, "oSpriteDoor")->GetComponent<engine::Sprite>()->spriteName, "bg21_tobira3");
   world.events().Clear();
   ASSERT_TRUE(TapPart(room, "oSpriteDoor"));
@@ -450,7 +450,7 @@ TEST_F(Stage5Test, SkippingTheDoorsTalkMidwayEndsTheSceneWithoutTheBlack) {
   EXPECT_FALSE(stage()->goObokosama);
   RunFor(3.0);
   EXPECT_FALSE(stage()->goBlack);
-  EXPECT_EQ(Part(Shown(), "oSpriteDoor")->GetComponent<engine::Sprite>()->spriteName, "bg21_tobira3");
+  EXPECT_EQ(Part(ShownRoom(), "oSpriteDoor")->GetComponent<engine::Sprite>()->spriteName, "bg21_tobira3");
 }
 
 TEST_F(Stage5Test, TheSkipFadesAndDestroysTheFadeTextureItFoundNotALaterOne) {
