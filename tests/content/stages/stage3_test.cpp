@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.hpp"
 #include "screens/menu_view_controller.hpp"
 #include "stage/bars/item_bar_controller.hpp"
+#include "support/finger.hpp"
 
 namespace content_test {
 namespace {
@@ -312,14 +313,10 @@ TEST_F(Stage3Test, TheTopPanelsCleanUpsLeaveAnOpenMenuToItsOwnClose) {
       {"recovery by name", [this] { stage()->CallFunctionFromString("ViewAdsCallback", ""); }, 1.0},
       {"countdown run out", [this] { StartChase(); }, 4.0 + 7.2 + 1.5},
   };
-  auto tapAt = [this](GameObject* o) {
-    engine::Rect r = o->GetComponent<engine::BoxCollider>()->worldRect();
-    return world.input().TapAt({r.x + r.w / 2, r.y + r.h / 2});
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RunFor(1.0);
-    ASSERT_TRUE(tapAt(holder()->OButtonMenu.get()));
+    ASSERT_TRUE(test_support::FingerTap(world, *holder()->OButtonMenu));
     GameObject* menu = stage()->menu();
     ASSERT_NE(menu, nullptr);
     c.start();
@@ -328,7 +325,7 @@ TEST_F(Stage3Test, TheTopPanelsCleanUpsLeaveAnOpenMenuToItsOwnClose) {
     EXPECT_TRUE(TopPictures().empty());
     EXPECT_FALSE(holder()->OButtonMenu->activeSelf());
     ASSERT_TRUE(stage()->menu());
-    ASSERT_TRUE(tapAt(menu->GetComponent<game::MenuViewController>()->oButtonClose.get()));
+    ASSERT_TRUE(test_support::FingerTap(world, *menu->GetComponent<game::MenuViewController>()->oButtonClose));
     EXPECT_EQ(stage()->menu(), nullptr);
     EXPECT_TRUE(holder()->OButtonMenu->activeSelf());
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.hpp"
 #include "stage/bars/item_bar_controller.hpp"
 #include "stage/views/view_templates.hpp"
+#include "support/finger.hpp"
 
 namespace content_test {
 namespace {
@@ -66,15 +67,10 @@ class Stage4Test : public ContentTest {
   // takes it; true when that was the object. Then the time a room change takes.
   bool PlayerTap(GameObject* object) {
     WaitForInput();
-    const engine::BoxCollider* collider = nullptr;
-    if (object)
-      for (auto* c : object->GetComponents<engine::BoxCollider>())
-        if (!collider && c->enabled()) collider = c;
-    if (!collider || !object->activeInHierarchy()) return false;
-    engine::Rect r = collider->worldRect();
-    engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    bool reached = world.input().HitTest(centre) == object;
-    world.input().TapAt(centre);
+    engine::Vec2 at;
+    if (!object || !object->activeInHierarchy() || !test_support::TapPoint(*object, at)) return false;
+    const bool reached = test_support::Reaches(world, object);
+    world.input().TapAt(at);
     RunFor(1.5);
     return reached;
   }
