@@ -29,9 +29,7 @@ class Stage5Test : public ShippedStageTest<Stage5> {
   void SetUp() override {
     // The title as a plain scene: only its loads are counted.
     world.RegisterScene("SceneTitle", [](engine::World&) {});
-    ShippedStageTest<Stage5>::SetUp();
-    EndTalks();
-    world.events().Clear();
+    Restart();
   }
 
   GameObject* Secret(int index) {
@@ -79,9 +77,7 @@ class Stage5Test : public ShippedStageTest<Stage5> {
 
   // The stage from its start again, as SetUp leaves it.
   void Restart() {
-    LoadScene(Stage5::kStage);
-    RunFor(6.0);
-    stage()->bRandomMeet = false;
+    ShippedStageTest<Stage5>::SetUp();
     EndTalks();
     world.events().Clear();
   }
