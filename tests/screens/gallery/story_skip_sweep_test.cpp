@@ -9,7 +9,6 @@
 #include "gallery_fixture.hpp"
 #include "screens/gallery/after_story.hpp"
 #include "screens/gallery/short_story.hpp"
-#include "support/finger.hpp"
 #include "support/screen_sweep.hpp"
 
 namespace gallery_test {
@@ -25,10 +24,7 @@ class StoryPlay : public GalleryTest {
   static constexpr double kSettle = 16.0;
 
   StoryPlay(bool shortStory, std::vector<int> answers) : answers_(std::move(answers)) {
-    auto* gallery = OpenGallery();
-    GameObject* o = world.AddChild(gallery ? gallery->gameObject() : nullptr,
-                                   shortStory ? game::kShortStoryTemplate : game::kAfterStoryTemplate);
-    story_ = o ? o->GetComponent<game::GalleryConversatiobBase>() : nullptr;
+    story_ = Create<game::GalleryConversatiobBase>(shortStory ? game::kShortStoryTemplate : game::kAfterStoryTemplate);
     world.Step();
     if (auto* s = dynamic_cast<game::ShortStory*>(story_.get())) s->skipLogoAlpha();
   }
@@ -85,7 +81,7 @@ class StoryPlay : public GalleryTest {
         GameObject* pick = choice->Find(answer == 1 ? "Choice1/Sprite" : "Choice2/Sprite");
         if (!Reaches(pick)) return false;
         if (!answers_.empty()) answers_.erase(answers_.begin());
-        TapAt(pick);
+        PlayerTap(pick);
         answered_ = true;
         return true;
       }
@@ -93,11 +89,9 @@ class StoryPlay : public GalleryTest {
     }
     GameObject* button = skipping ? story_->oButtonSkipConversation.get() : story_->oButtonSkip.get();
     if (!Reaches(button)) return false;
-    TapAt(button);
+    PlayerTap(button);
     return true;
   }
-  bool Reaches(GameObject* o) { return test_support::Reaches(world, o); }
-  void TapAt(GameObject* o) { test_support::FingerTap(world, *o); }
 
   engine::Ref<game::GalleryConversatiobBase> story_;
   std::vector<int> answers_;
