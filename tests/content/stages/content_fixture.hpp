@@ -133,6 +133,15 @@ class ContentTest : public ::testing::Test {
   game::SceneGameController* holder() const {
     return world.FindWithTag("SceneManager")->GetComponent<game::SceneGameController>();
   }
+  // The room on screen: the last one put on the room layer.
+  GameObject* ShownRoom() const {
+    auto* bg = holder()->goTextureBG->gameObject();
+    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
+  }
+  // As a player waits for the window to let taps through again.
+  void WaitForInput() {
+    for (int i = 0; i < 300 && !world.input().enabled(); ++i) world.Step();
+  }
   // Skips whatever conversations are open, and those their ends open, until the window is free.
   void EndTalks() {
     GameObject* sm = world.FindWithTag("SceneManager");
@@ -190,10 +199,6 @@ class FrameTest : public ContentTest {
     return static_cast<int>(std::lround((before - gaugeValue()) / game::GlobalData::fDamageViewChange));
   }
   std::string Header() const { return holder()->sp_RoomName->spriteName; }
-  GameObject* ShownRoom() const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
-  }
 };
 
 using Map = std::vector<std::string> game::GlobalData::*;
@@ -224,10 +229,6 @@ class ShippedStageTest : public ContentTest {
     s->SetupRoom(phase, room);
     world.Step();
     return room;
-  }
-  GameObject* Shown() const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1) : nullptr;
   }
   static GameObject* Part(GameObject* room, const std::string& name) { return room ? room->Find(name) : nullptr; }
   static bool Active(GameObject* room, const std::string& name) {

@@ -8,8 +8,6 @@
 // tap, and the drawn widgets outside the conversation window are compared with those of the full
 // reading from the same start.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -17,28 +15,14 @@
 
 #include "content/stages/stage7.hpp"
 #include "content_fixture.hpp"
-#include "engine/ui/draw_list.hpp"
 #include "engine/ui/input.hpp"
 #include "support/finger.hpp"
+#include "support/screen_sweep.hpp"
 
 namespace content_test {
 namespace {
 
 using engine::GameObject;
-
-// The indices of a shipped table in the order they first appear.
-std::vector<std::string> TableIndices(const std::string& table) {
-  std::ifstream file(std::filesystem::path(HOTSPRING_ASSETS_DIR) / "CsvJP" / (table + ".csv"));
-  std::vector<std::string> out;
-  std::string line;
-  std::getline(file, line);  // the header
-  while (std::getline(file, line)) {
-    std::string index = line.substr(0, line.find(','));
-    if (!index.empty() && index.back() == '\r') index.pop_back();
-    if (!index.empty() && std::find(out.begin(), out.end(), index) == out.end()) out.push_back(index);
-  }
-  return out;
-}
 
 struct Table {
   std::string name;
@@ -49,31 +33,8 @@ struct Table {
 std::ostream& operator<<(std::ostream& out, const Table& t) { return out << t.name; }
 
 // The conversation window's own parts: what they show follows the row a skip ends on by design.
-bool WindowPart(const std::string& path) {
-  static const char* const parts[] = {"Container_Stand", "Container_Window", "Sprite_Window", "Label_Typing",
-                                      "NamePlate",       "Button_Next",      "Button_SkipConversation"};
-  for (const char* part : parts)
-    if (path.find(std::string("/Conversation/") + part) != std::string::npos) return true;
-  return false;
-}
-
-// What is drawn, outside the conversation window: path, kind and picture (a label by its place only).
-std::multiset<std::string> Screen(engine::World& world) {
-  std::multiset<std::string> out;
-  for (const auto& item : engine::BuildDrawList(world)) {
-    if (WindowPart(item.path)) continue;
-    out.insert(item.path + " [" + item.kind + (item.kind == "label" ? std::string() : " " + item.content) + "]");
-  }
-  return out;
-}
-
-std::string Minus(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
-  std::vector<std::string> only;
-  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
-  std::string out;
-  for (const auto& s : only) out += "\n    " + s;
-  return out;
-}
+const std::vector<std::string> kWindowParts = {"Container_Stand", "Container_Window", "Sprite_Window", "Label_Typing",
+                                               "NamePlate",       "Button_Next",      "Button_SkipConversation"};
 
 // One play of a stage table from a fresh game scene.
 class Play {
@@ -246,7 +207,7 @@ class SkipSweep : public ::testing::TestWithParam<Table> {
 
 TEST_P(SkipSweep, ASkipAtAnyRowLeavesWhatTheFullReadingLeaves) {
   const Table table = GetParam();
-  const std::vector<std::string> indices = TableIndices(table.name);
+  const std::vector<std::string> indices = test_support::TableIndices(table.name);
   ASSERT_FALSE(indices.empty());
 
   // What the opening reaches by itself, and what each conversation's end leads into.
@@ -283,7 +244,7 @@ TEST_P(SkipSweep, ASkipAtAnyRowLeavesWhatTheFullReadingLeaves) {
       Play play(table);
       ASSERT_TRUE(Reach(play, index, root)) << what << " is never opened";
       ASSERT_TRUE(play.Finish(-1, rows)) << what << " cannot be read to its end";
-      full = Screen(play.world());
+      full = test_support::Screen(play.world(), kWindowParts);
     }
     int offered = 0;
     for (int at = 0; at < rows; ++at) {
@@ -292,11 +253,11 @@ TEST_P(SkipSweep, ASkipAtAnyRowLeavesWhatTheFullReadingLeaves) {
       int shown = 0;
       if (!play.Finish(at, shown)) continue;  // the skip is not offered on that row
       ++offered;
-      auto skipped = Screen(play.world());
+      auto skipped = test_support::Screen(play.world(), kWindowParts);
       EXPECT_TRUE(skipped == full) << what << " skipped at row " << at << " of " << rows
                                << (root.empty() || root == index ? "" : " (reached from \"" + root + "\")")
-                               << "\n  left by the skip only:" << Minus(skipped, full)
-                                   << "\n  left by the full reading only:" << Minus(full, skipped);
+                               << "\n  left by the skip only:" << test_support::Minus(skipped, full)
+                                   << "\n  left by the full reading only:" << test_support::Minus(full, skipped);
     }
     EXPECT_GT(offered, 0) << what << " never offers the skip";
   }

@@ -80,7 +80,7 @@ TEST_F(Stage1Test, OpeningTheWindowSetsTheSameRoomUpAgainAQuarterSecondLater) {
   EXPECT_FALSE(stage()->isOpenWindow);
   RunFor(0.1);
   EXPECT_TRUE(stage()->isOpenWindow);
-  EXPECT_EQ(Shown(), room);
+  EXPECT_EQ(ShownRoom(), room);
   EXPECT_FALSE(Active(room, "oWindow02"));
   auto* notice = Part(room, "oTrigger_WindowS1")->GetComponent<game::ButtonShowNotify>();
   ASSERT_NE(notice, nullptr);
@@ -142,7 +142,7 @@ TEST_F(Stage1Test, BackUpstairsForTheNightBg04KeepsItsEveningLookUntilItIsSetUpA
   EXPECT_EQ(stage()->mCurrentScene, StageScene::Scene03);
   EXPECT_EQ(Opened(), std::vector<std::string>{"10"});
   EXPECT_EQ(Count("gauge"), 1);
-  GameObject* room = Shown();
+  GameObject* room = ShownRoom();
   EXPECT_TRUE(Active(room, "oWindow01"));
   EXPECT_FALSE(Active(room, "oWindow02"));
 
@@ -150,8 +150,8 @@ TEST_F(Stage1Test, BackUpstairsForTheNightBg04KeepsItsEveningLookUntilItIsSetUpA
   stage()->ButtonNavigationClicked(game::NavigationDirection::Right);
   stage()->ButtonNavigationClicked(game::NavigationDirection::Left);
   world.Step();
-  EXPECT_FALSE(Active(Shown(), "oWindow01"));
-  EXPECT_FALSE(Active(Shown(), "oWindow02"));
+  EXPECT_FALSE(Active(ShownRoom(), "oWindow01"));
+  EXPECT_FALSE(Active(ShownRoom(), "oWindow02"));
 }
 
 TEST_F(Stage1Test, BackInTheRoomTheCursorMovesToBg04WithoutShowingItAgain) {
@@ -159,12 +159,12 @@ TEST_F(Stage1Test, BackInTheRoomTheCursorMovesToBg04WithoutShowingItAgain) {
   Visit(StageScene::Scene01, &GlobalData::Map_Floor2, 0);
   stage()->ShowRoom("bg04");
   world.Step();
-  GameObject* room = Shown();
+  GameObject* room = ShownRoom();
   world.events().Clear();
   stage()->CustomFunc03();
   world.Step();
   EXPECT_EQ(Count("room"), 0);
-  EXPECT_EQ(Shown(), room);
+  EXPECT_EQ(ShownRoom(), room);
   EXPECT_EQ(stage()->mCurrentFloor.Current(), "bg04");
   EXPECT_FALSE(Active(room, "oWindow02"));
   EXPECT_EQ(Opened(), std::vector<std::string>{"32"});
@@ -177,7 +177,7 @@ TEST_F(Stage1Test, AtNightAGoToShowsTheRoomWithoutSettingItUp) {
   stage()->Button_Go_Clicked("Goto_Floor2_Inside");
   world.Step();
   EXPECT_EQ(Names("room"), std::vector<std::string>{"bg03"});
-  EXPECT_FALSE(Active(Shown(), "oTrigger_S1_Door"));
+  EXPECT_FALSE(Active(ShownRoom(), "oTrigger_S1_Door"));
   EXPECT_EQ(Count("gauge"), 0);
 }
 

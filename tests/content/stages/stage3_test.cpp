@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.hpp"
 #include "screens/menu_view_controller.hpp"
 #include "stage/bars/item_bar_controller.hpp"
+#include "support/finger.hpp"
 
 namespace content_test {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(Stage3Test, AfterTheChaseBg05StaysUnlessTheCountdownStillRuns) {
   // Normal play: the chase ended with the countdown paused; bg05 is set up where it is.
   bar()->Pause(true);
   GameObject* room = Visit(S::Scene05, &GlobalData::Map_Floor2, 2);
-  EXPECT_EQ(Shown(), room);
+  EXPECT_EQ(ShownRoom(), room);
   EXPECT_EQ(stage()->mCurrentFloor.Current(), "bg05");
 
   // With a live countdown and no chase, bg05 is only the way up: the stairs at once, whose way
@@ -209,7 +210,7 @@ TEST_F(Stage3Test, AfterTheChaseBg05StaysUnlessTheCountdownStillRuns) {
   bar()->Pause(false);
   Visit(S::Scene05, &GlobalData::Map_Floor2, 2);
   EXPECT_EQ(stage()->mCurrentFloor.Current(), "bg06");
-  GameObject* stairs = Shown();
+  GameObject* stairs = ShownRoom();
   ASSERT_EQ(stairs->tag, "bg06");
   bar()->Pause(true);
   RunFor(1.0);
@@ -312,14 +313,10 @@ TEST_F(Stage3Test, TheTopPanelsCleanUpsLeaveAnOpenMenuToItsOwnClose) {
       {"recovery by name", [this] { stage()->CallFunctionFromString("ViewAdsCallback", ""); }, 1.0},
       {"countdown run out", [this] { StartChase(); }, 4.0 + 7.2 + 1.5},
   };
-  auto tapAt = [this](GameObject* o) {
-    engine::Rect r = o->GetComponent<engine::BoxCollider>()->worldRect();
-    return world.input().TapAt({r.x + r.w / 2, r.y + r.h / 2});
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RunFor(1.0);
-    ASSERT_TRUE(tapAt(holder()->OButtonMenu.get()));
+    ASSERT_TRUE(test_support::FingerTap(world, *holder()->OButtonMenu));
     GameObject* menu = stage()->menu();
     ASSERT_NE(menu, nullptr);
     c.start();
@@ -328,7 +325,7 @@ TEST_F(Stage3Test, TheTopPanelsCleanUpsLeaveAnOpenMenuToItsOwnClose) {
     EXPECT_TRUE(TopPictures().empty());
     EXPECT_FALSE(holder()->OButtonMenu->activeSelf());
     ASSERT_TRUE(stage()->menu());
-    ASSERT_TRUE(tapAt(menu->GetComponent<game::MenuViewController>()->oButtonClose.get()));
+    ASSERT_TRUE(test_support::FingerTap(world, *menu->GetComponent<game::MenuViewController>()->oButtonClose));
     EXPECT_EQ(stage()->menu(), nullptr);
     EXPECT_TRUE(holder()->OButtonMenu->activeSelf());
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.hpp"
 #include "stage/bars/item_bar_controller.hpp"
 #include "stage/views/view_templates.hpp"
+#include "support/finger.hpp"
 
 namespace content_test {
 namespace {
@@ -65,27 +66,22 @@ class Stage4Test : public ContentTest {
   // A finger at the centre of the object's collider, once input is on: whatever is topmost there
   // takes it; true when that was the object. Then the time a room change takes.
   bool PlayerTap(GameObject* object) {
-    for (int i = 0; i < 300 && !world.input().enabled(); ++i) world.Step();
-    const engine::BoxCollider* collider = nullptr;
-    if (object)
-      for (auto* c : object->GetComponents<engine::BoxCollider>())
-        if (!collider && c->enabled()) collider = c;
-    if (!collider || !object->activeInHierarchy()) return false;
-    engine::Rect r = collider->worldRect();
-    engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    bool reached = world.input().HitTest(centre) == object;
-    world.input().TapAt(centre);
+    WaitForInput();
+    engine::Vec2 at;
+    if (!object || !object->activeInHierarchy() || !test_support::TapPoint(*object, at)) return false;
+    const bool reached = test_support::Reaches(world, object);
+    world.input().TapAt(at);
     RunFor(1.5);
     return reached;
   }
   // The room shown, by its tag; a part of it by path; the navigation bar's arrows.
   std::string Shown() const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1)->tag : std::string();
+    GameObject* room = ShownRoom();
+    return room ? room->tag : std::string();
   }
   GameObject* Part(const std::string& path) const {
-    auto* bg = holder()->goTextureBG->gameObject();
-    return bg->childCount() ? bg->child(bg->childCount() - 1)->Find(path) : nullptr;
+    GameObject* room = ShownRoom();
+    return room ? room->Find(path) : nullptr;
   }
   GameObject* Arrow(const std::string& name) const { return holder()->goNavigation->Find(name); }
   // The open conversation read by taps on the window's next button to its end.

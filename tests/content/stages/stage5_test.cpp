@@ -29,9 +29,7 @@ class Stage5Test : public ShippedStageTest<Stage5> {
   void SetUp() override {
     // The title as a plain scene: only its loads are counted.
     world.RegisterScene("SceneTitle", [](engine::World&) {});
-    ShippedStageTest<Stage5>::SetUp();
-    EndTalks();
-    world.events().Clear();
+    Restart();
   }
 
   GameObject* Secret(int index) {
@@ -79,15 +77,13 @@ class Stage5Test : public ShippedStageTest<Stage5> {
 
   // The stage from its start again, as SetUp leaves it.
   void Restart() {
-    LoadScene(Stage5::kStage);
-    RunFor(6.0);
-    stage()->bRandomMeet = false;
+    ShippedStageTest<Stage5>::SetUp();
     EndTalks();
     world.events().Clear();
   }
   // A player's tap on the window's button, once the window lets it through.
   bool TapWindow(GameObject* button) {
-    for (int i = 0; i < 300 && !world.input().enabled(); ++i) world.Step();
+    WaitForInput();
     return Tap(button);
   }
   // Reads the open conversation row by row: the text typed out, then the next row; at row
@@ -428,7 +424,7 @@ TEST_F(Stage5Test, ASkipBeforeTheBlackFallsDueKeepsItAwayAndLeavesTheDoorOpenOnS
 
   EndTalks();
   stage()->CustomFunc13();
-  GameObject* room = Shown();
+  GameObject* room = ShownRoom();
   EXPECT_EQ(Part(room, "oSpriteDoor")->GetComponent<engine::Sprite>()->spriteName, "bg21_tobira3");
   world.events().Clear();
   ASSERT_TRUE(TapPart(room, "oSpriteDoor"));
@@ -450,7 +446,7 @@ TEST_F(Stage5Test, SkippingTheDoorsTalkMidwayEndsTheSceneWithoutTheBlack) {
   EXPECT_FALSE(stage()->goObokosama);
   RunFor(3.0);
   EXPECT_FALSE(stage()->goBlack);
-  EXPECT_EQ(Part(Shown(), "oSpriteDoor")->GetComponent<engine::Sprite>()->spriteName, "bg21_tobira3");
+  EXPECT_EQ(Part(ShownRoom(), "oSpriteDoor")->GetComponent<engine::Sprite>()->spriteName, "bg21_tobira3");
 }
 
 TEST_F(Stage5Test, TheSkipFadesAndDestroysTheFadeTextureItFoundNotALaterOne) {

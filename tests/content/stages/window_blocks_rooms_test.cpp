@@ -47,11 +47,7 @@ class WindowBlocksRoomsTest : public ContentTest {
     test_support::TapPoint(o, at);
     return at;
   }
-  static bool Under(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->parent())
-      if (o == root) return true;
-    return false;
-  }
+  static bool Under(const GameObject* o, const GameObject* root) { return o == root || o->IsDescendantOf(root); }
 
   // What the player could tap now in the room and on what the stage laid over it: every object
   // of the layers behind the window that a tap at its own centre would reach.
@@ -97,7 +93,7 @@ class WindowBlocksRoomsTest : public ContentTest {
       auto ends = world.events().Of("end");
       if (!ends.empty()) return ends.back().value("index", std::string());
       GameObject* button = skip && skip->activeInHierarchy() ? skip : next;
-      if (button && button->activeInHierarchy()) world.input().TapAt(Centre(*button));
+      if (button && button->activeInHierarchy()) test_support::FingerTap(world, *button);
       RunFor(0.1);
     }
     return {};
@@ -147,6 +143,17 @@ class WindowBlocksRoomsTest : public ContentTest {
     }
   }
 
+  // A finger on each target still there, whatever stands over it now; how many those were.
+  int TapEach(const std::vector<engine::Ref<GameObject>>& targets) {
+    int tapped = 0;
+    for (const auto& target : targets)
+      if (GameObject* o = target.get()) {
+        test_support::FingerTap(world, *o);
+        ++tapped;
+      }
+    return tapped;
+  }
+
   // Paths of room objects that took a tap since the events were cleared.
   std::vector<std::string> RoomTaps() {
     std::vector<std::string> out;
@@ -183,13 +190,7 @@ TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapWhileTheWindowIsUpAndTheOpenTalkEnd
     RunFor(0.7);
     size_t talks = Names("conversation").size() + Names("notice").size();
     where += std::string(" under a ") + opener.what;
-    int tapped = 0;
-    for (auto& target : targets) {
-      GameObject* o = target.get();
-      if (!o) continue;
-      world.input().TapAt(Centre(*o));
-      ++tapped;
-    }
+    int tapped = TapEach(targets);
     RunFor(0.3);
     for (const auto& path : RoomTaps()) faults << where << ": " << path << " took a tap\n";
     std::string expected = opener.notice ? "62" : quiet;
@@ -248,13 +249,7 @@ TEST_F(WindowBlocksRoomsTest, NoRoomTakesATapUnderTheEndingItemPopUpOrTheGameOve
     if (!put) return 0;
     const std::string coverPath = put->path();
     RunFor(0.3);
-    int tapped = 0;
-    for (auto& target : targets) {
-      GameObject* o = target.get();
-      if (!o) continue;
-      world.input().TapAt(Centre(*o));
-      ++tapped;
-    }
+    int tapped = TapEach(targets);
     RunFor(0.3);
     where += std::string(" under ") + cover.what;
     for (const auto& path : RoomTaps())
@@ -325,8 +320,8 @@ TEST_F(WindowBlocksRoomsTest, TheHeaderTheItemBarAndTheWindowStillTakeTaps) {
     GameObject* o = target();
     ASSERT_NE(o, nullptr);
     world.events().Clear();
-    EXPECT_EQ(world.input().HitTest(Centre(*o)), o);
-    EXPECT_TRUE(world.input().TapAt(Centre(*o)));
+    EXPECT_TRUE(test_support::Reaches(world, o)) << world.input().WhyNot(o);
+    EXPECT_TRUE(test_support::FingerTap(world, *o));
   }
 }
 

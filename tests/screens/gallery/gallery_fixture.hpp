@@ -19,6 +19,7 @@
 #include "screens/screens_fixture.hpp"
 #include "stage/scene_game.hpp"
 #include "stage/script_set.hpp"
+#include "support/finger.hpp"
 
 namespace gallery_test {
 
@@ -59,6 +60,15 @@ class GalleryTest : public ::testing::Test {
     auto* view = world.Find("GalleryView(Clone)");
     return view ? view->GetComponent<game::GalleryViewController>() : nullptr;
   }
+  // The story from its template under the gallery over the title, as the gallery's button creates
+  // it; the events are those from its creation on.
+  template <class S>
+  S* Create(std::string_view path) {
+    auto* gallery = OpenGallery();
+    world.events().Clear();
+    GameObject* o = world.AddChild(gallery ? gallery->gameObject() : nullptr, path);
+    return o ? o->template GetComponent<S>() : nullptr;
+  }
 
   void RunFor(double seconds) {
     double end = world.time() + seconds;
@@ -66,6 +76,9 @@ class GalleryTest : public ::testing::Test {
   }
   bool Tap(GameObject* o) { return world.input().Tap(o); }
   bool Tap(const std::string& path) { return world.input().Tap(world.Find(path)); }
+  // Whether a finger at the object's tap point would reach it now; such a finger's tap.
+  bool Reaches(GameObject* o) { return test_support::Reaches(world, o); }
+  void PlayerTap(GameObject* o) { test_support::FingerTap(world, *o); }
 
   std::vector<std::string> Names(const std::string& ev, const std::string& key = "name") {
     std::vector<std::string> out;

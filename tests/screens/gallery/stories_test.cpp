@@ -11,14 +11,11 @@ namespace {
 
 class StoryTest : public GalleryTest {
  public:
-  // The story from its template under the gallery over the title, as the gallery creates it.
+  // The story as the gallery creates it, its closes counted.
   template <class S>
   S* Create(std::string_view path) {
-    auto* gallery = OpenGallery();
-    world.events().Clear();
-    GameObject* o = world.AddChild(gallery ? gallery->gameObject() : nullptr, path);
+    auto* s = GalleryTest::Create<S>(path);
     created = world.time();
-    auto* s = o->GetComponent<S>();
     s->OnClose = [this] { ++closes; };
     return s;
   }

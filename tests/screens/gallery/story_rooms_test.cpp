@@ -7,19 +7,16 @@
 #include "gallery_fixture.hpp"
 #include "screens/gallery/after_story.hpp"
 #include "screens/gallery/short_story.hpp"
-#include "support/finger.hpp"
 
 namespace gallery_test {
 namespace {
 
 class StoryRoomsTest : public GalleryTest {
  public:
-  // The story under the gallery over the title, as the gallery's button creates it.
+  // The story as the gallery's button creates it, its close noted.
   template <class S>
   S* Create(std::string_view path) {
-    auto* gallery = OpenGallery();
-    GameObject* o = world.AddChild(gallery ? gallery->gameObject() : nullptr, path);
-    auto* s = o ? o->GetComponent<S>() : nullptr;
+    auto* s = GalleryTest::Create<S>(path);
     if (s) s->OnClose = [this] { closed = true; };
     return s;
   }
@@ -66,8 +63,6 @@ class StoryRoomsTest : public GalleryTest {
       if (at->parent() == bg) return true;
     return false;
   }
-  bool Reaches(GameObject* o) { return test_support::Reaches(world, o); }
-  void PlayerTap(GameObject* o) { test_support::FingerTap(world, *o); }
   std::string Current() {
     auto opened = Conversations();
     return opened.empty() ? std::string() : opened.back();

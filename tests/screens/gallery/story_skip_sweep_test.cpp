@@ -2,29 +2,21 @@
 // where the window offers the skip, must leave the same objects on screen as its full reading.
 // Each is played from the story's start as a player reads it, with the answers that lead to it.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/ui/draw_list.hpp"
 #include "gallery_fixture.hpp"
 #include "screens/gallery/after_story.hpp"
 #include "screens/gallery/short_story.hpp"
-#include "support/finger.hpp"
+#include "support/screen_sweep.hpp"
 
 namespace gallery_test {
 namespace {
 
 // The conversation window's own parts: what they show follows the row a skip ends on by design.
-bool WindowPart(const std::string& path) {
-  static const char* const parts[] = {"Container_Stand", "Container_Window", "Label_Typing",
-                                      "NamePlate",       "Button_Next",      "Button_Skip"};
-  for (const char* part : parts)
-    if (path.find(std::string("/Conversation/") + part) != std::string::npos) return true;
-  return false;
-}
+const std::vector<std::string> kWindowParts = {"Container_Stand", "Container_Window", "Label_Typing",
+                                               "NamePlate",       "Button_Next",      "Button_Skip"};
 
 // One play of a story from its start, in a world of its own.
 class StoryPlay : public GalleryTest {
@@ -32,10 +24,7 @@ class StoryPlay : public GalleryTest {
   static constexpr double kSettle = 16.0;
 
   StoryPlay(bool shortStory, std::vector<int> answers) : answers_(std::move(answers)) {
-    auto* gallery = OpenGallery();
-    GameObject* o = world.AddChild(gallery ? gallery->gameObject() : nullptr,
-                                   shortStory ? game::kShortStoryTemplate : game::kAfterStoryTemplate);
-    story_ = o ? o->GetComponent<game::GalleryConversatiobBase>() : nullptr;
+    story_ = Create<game::GalleryConversatiobBase>(shortStory ? game::kShortStoryTemplate : game::kAfterStoryTemplate);
     world.Step();
     if (auto* s = dynamic_cast<game::ShortStory*>(story_.get())) s->skipLogoAlpha();
   }
@@ -77,14 +66,7 @@ class StoryPlay : public GalleryTest {
     return target.empty();
   }
 
-  std::multiset<std::string> Screen() {
-    std::multiset<std::string> out;
-    for (const auto& item : engine::BuildDrawList(world)) {
-      if (WindowPart(item.path)) continue;
-      out.insert(item.path + " [" + item.kind + (item.kind == "label" ? std::string() : " " + item.content) + "]");
-    }
-    return out;
-  }
+  std::multiset<std::string> Screen() { return test_support::Screen(world, kWindowParts); }
 
   std::vector<std::string> opened;
 
@@ -99,7 +81,7 @@ class StoryPlay : public GalleryTest {
         GameObject* pick = choice->Find(answer == 1 ? "Choice1/Sprite" : "Choice2/Sprite");
         if (!Reaches(pick)) return false;
         if (!answers_.empty()) answers_.erase(answers_.begin());
-        TapAt(pick);
+        PlayerTap(pick);
         answered_ = true;
         return true;
       }
@@ -107,11 +89,9 @@ class StoryPlay : public GalleryTest {
     }
     GameObject* button = skipping ? story_->oButtonSkipConversation.get() : story_->oButtonSkip.get();
     if (!Reaches(button)) return false;
-    TapAt(button);
+    PlayerTap(button);
     return true;
   }
-  bool Reaches(GameObject* o) { return test_support::Reaches(world, o); }
-  void TapAt(GameObject* o) { test_support::FingerTap(world, *o); }
 
   engine::Ref<game::GalleryConversatiobBase> story_;
   std::vector<int> answers_;
@@ -119,21 +99,6 @@ class StoryPlay : public GalleryTest {
   bool answered_ = false;
   bool done_ = false;
 };
-
-// The indices of a shipped table but its start row, in the order they first appear.
-std::vector<std::string> TableIndices(const std::string& table) {
-  std::ifstream file(std::filesystem::path(HOTSPRING_ASSETS_DIR) / "CsvJP" / (table + ".csv"));
-  std::vector<std::string> out;
-  std::string line;
-  std::getline(file, line);  // the header
-  while (std::getline(file, line)) {
-    std::string index = line.substr(0, line.find(','));
-    if (!index.empty() && index.back() == '\r') index.pop_back();
-    if (!index.empty() && index != "0" && std::find(out.begin(), out.end(), index) == out.end())
-      out.push_back(index);
-  }
-  return out;
-}
 
 struct Story {
   const char* name;
@@ -173,19 +138,18 @@ TEST_P(StorySkipSweep, ASkipAtAnyRowLeavesWhatTheFullReadingLeaves) {
         if (!play.Play(index, at, shown)) continue;  // no skip on that row
         ++offered;
         auto skipped = play.Screen();
-        std::vector<std::string> onlySkip, onlyFull;
-        std::set_difference(skipped.begin(), skipped.end(), full.begin(), full.end(), std::back_inserter(onlySkip));
-        std::set_difference(full.begin(), full.end(), skipped.begin(), skipped.end(), std::back_inserter(onlyFull));
+        const std::string onlySkip = test_support::Minus(skipped, full), onlyFull = test_support::Minus(full, skipped);
         EXPECT_TRUE(onlySkip.empty() && onlyFull.empty())
             << story.name << " \"" << index << "\" skipped at row " << at << " of " << rows
-            << "\n  left by the skip only: " << ::testing::PrintToString(onlySkip)
-            << "\n  left by the full reading only: " << ::testing::PrintToString(onlyFull);
+            << "\n  left by the skip only:" << onlySkip << "\n  left by the full reading only:" << onlyFull;
       }
       EXPECT_GT(offered, 0) << story.name << " \"" << index << "\" never offers the skip";
     }
   }
-  for (const auto& index : TableIndices(story.table))
+  for (const auto& index : test_support::TableIndices(story.table)) {
+    if (index == "0") continue;  // not the start row
     EXPECT_TRUE(swept.count(index)) << story.name << " \"" << index << "\" is on no way through the story";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, StorySkipSweep,
