@@ -100,6 +100,13 @@ std::vector<ClosingView> Views() {
     auto close = player->OnClose;
     close();
   };
+  auto stageClear = [](World& w) {
+    ASSERT_TRUE(Stage(w));
+    Stage(w)->SetupStageClear();
+    w.RunFor(3.0);
+  };
+  const std::vector<std::string> clearButtons = {"Button_Next", "Button_Home", "Button_Line", "Button_TW"};
+  const std::vector<std::string> shareButtons = {"Button_Line", "Button_TW"};
   auto gameOver = [](World& w) {
     game::StageBase* s = Stage(w);
     ASSERT_TRUE(s);
@@ -154,20 +161,10 @@ std::vector<ClosingView> Views() {
       {"privacy policy", -1,
        title + "tap " + kTitle + "Button_Menu\nwait 1\ntap " + kMenu + "/Menu/Button_Report\nwait 1\n", {},
        std::string("tap ") + kPolicy + "/Button_Close", {}, kPolicy, {"Button_Close"}},
-      {"stage clear by next", 1, inGame, [](World& w) {
-         ASSERT_TRUE(Stage(w));
-         Stage(w)->SetupStageClear();
-         w.RunFor(3.0);
-       },
-       std::string("tap ") + kClear + "/Button_Next", {}, kClear,
-       {"Button_Next", "Button_Home", "Button_Line", "Button_TW"}, {"Button_Line", "Button_TW"}},
-      {"stage clear by home", 1, inGame, [](World& w) {
-         ASSERT_TRUE(Stage(w));
-         Stage(w)->SetupStageClear();
-         w.RunFor(3.0);
-       },
-       std::string("tap ") + kClear + "/Button_Home", {}, kClear,
-       {"Button_Next", "Button_Home", "Button_Line", "Button_TW"}, {"Button_Line", "Button_TW"}},
+      {"stage clear by next", 1, inGame, stageClear, std::string("tap ") + kClear + "/Button_Next", {}, kClear,
+       clearButtons, shareButtons},
+      {"stage clear by home", 1, inGame, stageClear, std::string("tap ") + kClear + "/Button_Home", {}, kClear,
+       clearButtons, shareButtons},
       {"game over", 1, inGame, gameOver, std::string("tap ") + kOver + "/NoAds/Button_Main", {}, kOver,
        {"NoAds/Button_Main", "NoAds/Button_Second", "Ads/Button_Watch", "Ads/Button_Close"}},
       {"in-game menu by its close", 1, inGame + "tap UI Root/HeaderFotter/Button_Menu\nwait 1\n", {},
